@@ -1,0 +1,23 @@
+// Everything that game code uses of the engine, in one include.
+#pragma once
+
+#include "engine/Services.h"
+#include "engine/armature/Armature.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ScrollLayer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "engine/tilemap/TileMap.h"
+#include "engine/widgets/Labels.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/TextField.h"
+#include "engine/widgets/Views.h"
+#include "engine/widgets/Widgets.h"
