@@ -31,6 +31,9 @@ public:
     /// While the stage is suspended, frames do nothing.
     void setSuspended(bool suspended) { m_suspended = suspended; }
     bool isSuspended() const { return m_suspended; }
+    /// Asks the host to leave its main loop after this frame.
+    void quit() { m_quitting = true; }
+    bool isQuitting() const { return m_quitting; }
     void setFrameInterval(double seconds) { m_frameInterval = seconds; }
     double frameInterval() const { return m_frameInterval; }
 
@@ -73,6 +76,7 @@ private:
     int m_sceneNumber = 0;
     bool m_updateOrderStale = false;
     bool m_suspended = false;
+    bool m_quitting = false;
 };
 
 } // namespace engine
