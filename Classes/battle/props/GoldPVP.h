@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/SceneObject.h"
+
+/// A pile of the gold that the defence has earned. It hops now and then until it is collected.
+class GoldPVP : public SceneObject {
+public:
+    static GoldPVP* create();
+    bool init();
+
+    bool isToucheGoldPVP(engine::Vec2 point) const;
+    /// Plays the collection and then leaves.
+    void onDead();
+    void playArmature();
+    void onFrameEvent(const std::string& event);
+
+    bool m_pileTaken = false;
+
+private:
+    void hopWithin(int seconds);
+
+    engine::Strong<engine::Armature> m_pileArmature;
+};

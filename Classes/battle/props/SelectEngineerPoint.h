@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/SceneObject.h"
+
+/// The brief marker that confirms or refuses a rally point.
+class SelectEngineerPoint : public SceneObject {
+public:
+    static SelectEngineerPoint* create();
+    bool init();
+
+    void awake() override;
+    void onFrameEvent(const std::string& event);
+
+    bool m_pointValid = false;
+
+private:
+    engine::Strong<engine::Armature> m_gatherArmature;
+};
