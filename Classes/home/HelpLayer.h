@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Popup.h"
+
+/// The pages of the help, turned by a swipe or by the arrows.
+class HelpLayer : public Popup {
+public:
+    static HelpLayer* create() { return engine::make<HelpLayer>(); }
+    bool init();
+
+private:
+    void showArrows();
+
+    engine::Strong<engine::PageView> m_pageView;
+};
