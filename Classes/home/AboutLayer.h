@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Popup.h"
+#include "engine/Engine.h"
 
 /// The credits. They scroll by themselves, and go on a while after the player has moved them.
 class AboutLayer : public Popup {

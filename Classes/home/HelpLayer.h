@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Popup.h"
+#include "engine/Engine.h"
 
 /// The pages of the help, turned by a swipe or by the arrows.
 class HelpLayer : public Popup {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneObject.h"
+#include "engine/Engine.h"
 
 /// The hero who strolls over the home island, between two end points by way of a middle one.
 class MenuHero : public SceneObject {
