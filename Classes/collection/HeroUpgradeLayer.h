@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Popup.h"
+#include "engine/armature/Armature.h"
 
 #include <vector>
 

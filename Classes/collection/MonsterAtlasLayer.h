@@ -2,6 +2,7 @@
 
 #include "app/MonsterId.h"
 #include "app/Popup.h"
+#include "engine/widgets/Widgets.h"
 
 #include <array>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Popup.h"
+#include "engine/widgets/Views.h"
 
 /// The honour ranking: the top list beside the player's own league, and a page that explains the leagues.
 class RankLayer : public Popup {
