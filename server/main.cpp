@@ -27,7 +27,7 @@ try {
     std::string dataDir;
     std::string contentDir = VALE_CONTENT_DIR;
     std::string host = "127.0.0.1";
-    int port = 8750;
+    int port = 8470;
     std::int32_t multiplier = server::Server::DefaultCheckMultiplier;
 
     CLI::App app("The game server of Vale.");
