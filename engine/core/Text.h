@@ -1,6 +1,7 @@
 // Text formatting and UTF-8.
 #pragma once
 
+#include <cstdarg>
 #include <functional>
 #include <map>
 #include <string>
@@ -10,6 +11,7 @@ namespace engine {
 
 /// As printf, into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+[[gnu::format(printf, 1, 0)]] std::string formatList(const char* pattern, std::va_list values);
 
 /// The characters of UTF-8 text; a bad sequence reads as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);

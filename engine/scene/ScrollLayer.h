@@ -9,6 +9,11 @@ namespace engine {
 
 enum class Direction { Vertical, Horizontal };
 
+/// The part of `step` that goes in the direction.
+Vec2 along(Direction direction, Vec2 step);
+/// The nearest offset at which the content still covers the view.
+Vec2 clampOffset(Vec2 offset, Size view, Size content);
+
 class ScrollLayer : public Node {
 public:
     bool init(Size viewSize, Size contentSize, Direction direction);

@@ -44,6 +44,8 @@ protected:
     /// What is drawn; a text field shows other characters than it holds.
     virtual std::u32string shownCharacters() const;
     virtual Font* fontOfSize(float size) const;
+    /// The cell of a character that would follow the text, with no width, in the space of the label's children.
+    Rect endOfText() const;
 
 private:
     struct PlacedCharacter {

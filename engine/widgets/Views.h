@@ -28,7 +28,6 @@ protected:
     /// At least the view's own size. What is at the top stays there.
     void resizeInner(Size size);
     void scrollTo(Vec2 offset, float seconds);
-    void stopGliding() { m_glide.stop(); }
     void animate(float dt) override;
     void onResized() override;
     /// Called when the view's size or direction has changed, or an item has gone.

@@ -1,0 +1,28 @@
+#include "support/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() : m_path(fs::temp_directory_path() / "vale-test-XXXXXX")
+{
+    if (!mkdtemp(m_path.data())) {
+        throw std::runtime_error("cannot create " + m_path);
+    }
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+std::string TempFolder::write(const std::string& name, std::string_view bytes) const
+{
+    const fs::path file = fs::path(m_path) / name;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
