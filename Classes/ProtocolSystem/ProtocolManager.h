@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// Stands between the services and the transport. It shows the wait overlay for a request, routes each reply to the
 /// service that registered its id, turns a failure into the retry dialog, and logs in again after a long silence.
@@ -23,7 +24,7 @@ public:
     void sendMessageToServer(int msgId, const google::protobuf::MessageLite& message);
     /// Sends the logout, with neither the idle check nor an overlay.
     void sendExitGameMessage();
-    /// Sends the request that the retry dialog offers.
+    /// Sends again what the retry dialog offers.
     void onReSendMessage();
     void setNetWorkServerUrl(const std::string& url);
 
@@ -45,5 +46,5 @@ private:
     std::map<int, BaseSystem*> m_routes;
     std::map<int, BaseSystem*> m_quietRequests;
     std::optional<int> m_lastSendTime;
-    std::optional<engine::HttpRequest> m_retryRequest;
+    std::vector<engine::HttpRequest> m_retryRequests;
 };
