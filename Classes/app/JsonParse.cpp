@@ -125,7 +125,8 @@ void JsonParse::readRoleJson()
         return;
     }
     readNewest(TableType::Role, "role.json", "iiiiiriirir", [](const TableRow& row) {
-        const RoleInfo role{row[0], row[1], row[2], row[3], row[4], row.real(5), row[6], row[7], row.real(8), row[9], row.real(10)};
+        const RoleInfo role{row[0], row[1], row[2],      row[3], row[4],      row.real(5),
+                            row[6], row[7], row.real(8), row[9], row.real(10)};
         global().m_roleMap.emplace(role.type * 10 + role.level, role);
     });
 }
@@ -133,7 +134,8 @@ void JsonParse::readRoleJson()
 void JsonParse::readHeroJson()
 {
     const auto store = [](const TableRow& row) {
-        const HeroInfo hero{row[0], row[1], row[2], row[3], row[4], row[5], row.real(6), row[7], row[8], row[9], row[10], row[11], row.real(12)};
+        const HeroInfo hero{row[0], row[1], row[2], row[3],  row[4],  row[5],      row.real(6),
+                            row[7], row[8], row[9], row[10], row[11], row.real(12)};
         global().m_heroMap.emplace(hero.id * 100 + hero.level, hero);
     };
     if (readNewest(TableType::Hero, "hero.json", "iiiiiiriiiiir", store)) {
@@ -212,7 +214,9 @@ void JsonParse::readCastleUpgradeTime()
 
 void JsonParse::readMonsterJson()
 {
-    const auto store = [](const TableRow& row) { global().m_monsterMap.emplace(row[0] * 100 + row[1], monsterFrom(row)); };
+    const auto store = [](const TableRow& row) {
+        global().m_monsterMap.emplace(row[0] * 100 + row[1], monsterFrom(row));
+    };
     if (readNewest(TableType::Monster, "monster.json", "iiiiiiiriiiiiiis", store)) {
         readMonsterSkillJson();
         readBossSkillUpgradeJson();
@@ -223,7 +227,8 @@ void JsonParse::readMonsterJson()
 void JsonParse::readMonsterSkillJson()
 {
     readNewest(TableType::MonsterSkill, "monsterSkill.json", "iiirirr", [](const TableRow& row) {
-        const MonsterSkillData skill{.amount = row.real(6), .radius = row[4], .coolDown = row.real(3), .duration = row.real(5)};
+        const MonsterSkillData skill{
+            .amount = row.real(6), .radius = row[4], .coolDown = row.real(3), .duration = row.real(5)};
         global().m_monsterSkillMap.emplace(row[0] * 100 + row[2] * 10 + row[1], skill);
     });
 }
@@ -248,10 +253,8 @@ void JsonParse::readBossStarUpgradeJson()
 void JsonParse::readTaskJson()
 {
     const auto store = [](const TableRow& row) {
-        TaskDataInfo definition{.taskId = row[0], .text = row.text(1), .kind = row[2], .target = row[3], .nextTaskId = row[12]};
-        for (unsigned i = 0; i < definition.rewards.size(); ++i) {
-            definition.rewards[i] = {row[4 + 2 * i], row[5 + 2 * i]};
-        }
+        const TaskDataInfo definition{row[0], row.text(1), row[2], row[3],  row[4],  row[5], row[6],
+                                      row[7], row[8],      row[9], row[10], row[11], row[12]};
         TaskSystem::getInstance()->m_taskDefinitions.emplace(definition.taskId, definition);
     };
     if (readNewest(TableType::Task, "task.json", "is" + integers(11), store)) {

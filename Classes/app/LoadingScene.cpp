@@ -37,13 +37,15 @@ const std::map<int, FileNames> MonsterExtras{
 const std::map<int, FileNames> HeroFiles{
     {1, {"hero_1", "Hero_Skill_Effect_1", "Hero_Skill_Effect_2", "hero_1_attack3"}},
     {2, {"hero_2", "Hero_Skill_Effect_4", "Hero_Skill_Effect_6"}},
-    {3, {"hero_3", "phoneix_attack", "Hero_Skill_Effect_7", "Hero_Skill_Effect_8", "hero_3_attack_1", "hero_3_jineng3"}},
+    {3,
+     {"hero_3", "phoneix_attack", "Hero_Skill_Effect_7", "Hero_Skill_Effect_8", "hero_3_attack_1", "hero_3_jineng3"}},
     {4, {"hero_4", "Hero_Skill_Effect_10", "Hero_Skill_Effect_11", "Hero_Skill_Effect_12"}},
     {5, {"hero_5", "hero_5_attack_1", "Role_3", "Role_3_attack", "Hero_Skill_Effect_14", "Hero_Skill_Effect_15"}},
 };
 
 /// The number of the comic that is shown before a level. Those left out follow a victory.
-const std::map<int, int> ComicBeforeLevel{{0, 1}, {2, 2}, {5, 3}, {8, 4}, {12, 6}, {15, 7}, {18, 8}, {22, 10}, {25, 11}, {32, 13}};
+const std::map<int, int> ComicBeforeLevel{{0, 1},  {2, 2},  {5, 3},   {8, 4},   {12, 6},
+                                          {15, 7}, {18, 8}, {22, 10}, {25, 11}, {32, 13}};
 
 int gameMode()
 {
@@ -90,7 +92,8 @@ void loadEffects()
 void loadMonster(int kind)
 {
     if (kind > 0) {
-        load({MonsterId::isBoss(kind) ? format("BossMonster_%d", kind - MonsterId::BossBase) : format("monster_%d", kind)});
+        load({MonsterId::isBoss(kind) ? format("BossMonster_%d", kind - MonsterId::BossBase)
+                                      : format("monster_%d", kind)});
         loadListed(MonsterExtras, kind);
     }
 }
@@ -130,7 +133,7 @@ void loadHeroes()
         }
     } else {
         load({"pvp_yan2", "pvp_yan1"});
-        for (const auto& [heroId, hero] : PVPSystem::getInstance()->m_attackHeroes) {
+        for (const auto& [heroId, hero] : PVPSystem::getInstance()->m_defenderHeroes) {
             loadListed(HeroFiles, heroId);
         }
     }

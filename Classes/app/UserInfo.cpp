@@ -147,7 +147,8 @@ void UserInfo::takeStoreLogin()
 {
     const StoreLogin login = takeHandOver();
     if (login.pending) {
-        LoginSystem::getInstance()->onSendLoginClientRequest(StoreChannel, login.uid, login.session, LoginKind::Account);
+        LoginSystem::getInstance()->onSendLoginClientRequest(StoreChannel, login.uid, login.session,
+                                                             LoginKind::Account);
     }
     if (login.failed) {
         showMessage(ConfirmId::StoreLoginFailed, 4);

@@ -97,7 +97,8 @@ void WelcomeScene::showUpdateButton()
     if (!m_updateItem) {
         auto* pressed = make<Sprite>("land_update.png");
         pressed->setScale(1.1f);
-        m_updateItem = make<MenuItem>(make<Sprite>("land_update.png"), pressed, nullptr, [this](MenuItem&) { startUpdate(); });
+        m_updateItem =
+            make<MenuItem>(make<Sprite>("land_update.png"), pressed, nullptr, [this](MenuItem&) { startUpdate(); });
         m_updateItem->setPosition({0, -100});
 
         auto* menu = make<Menu>();

@@ -19,6 +19,8 @@ struct HttpResponse {
     std::string body;
     /// Why no answer came.
     std::string error;
+    /// The same as libcurl's number.
+    int failureCode = 0;
 
     bool succeeded() const { return status == 200; }
 };

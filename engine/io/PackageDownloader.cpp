@@ -88,8 +88,9 @@ void PackageDownloader::update()
         return;
     }
     m_busy = true;
-    m_worker = std::jthread(
-        [this, installed = settings().getString(versionKey())](const std::stop_token& stop) { download(stop, installed); });
+    m_worker = std::jthread([this, installed = settings().getString(versionKey())](const std::stop_token& stop) {
+        download(stop, installed);
+    });
 }
 
 void PackageDownloader::download(const std::stop_token& stop, const std::string& installedVersion)
