@@ -29,7 +29,8 @@ Vec2 boxPosition(std::span<const Vec2> boxes, int step, Vec2 otherwise)
 bool TeachHand::init(int type, int step)
 {
     m_objectKind = SceneObjectKind::Other;
-    addChild(makeArmature("ui_shouzhidianji", "Animation1"));
+    m_hand = makeArmature("ui_shouzhidianji", "Animation1");
+    addChild(m_hand, 1);
 
     switch (type) {
     case TeachType::Campaign: addTextBox(format("teach_single_%d", step), boxPosition(CampaignBoxes, step, {})); break;
@@ -41,6 +42,13 @@ bool TeachHand::init(int type, int step)
     default: break;
     }
     return true;
+}
+
+void TeachHand::onEnter()
+{
+    // Near the bottom edge the hand would hang off the screen, so there it points from above.
+    constexpr float HandLength = 110;
+    m_hand->setScaleY(toWorld({}).y < HandLength ? -1 : 1);
 }
 
 void TeachHand::addTextBox(const std::string& key, Vec2 position)

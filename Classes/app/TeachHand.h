@@ -18,5 +18,8 @@ public:
     bool init(int type, int step);
 
 private:
+    void onEnter() override;
     void addTextBox(const std::string& key, engine::Vec2 position);
+
+    engine::Strong<engine::Node> m_hand;
 };
