@@ -12,7 +12,7 @@
 #include "proto/logic_defencemap_upgradetower_request.pb.h"
 #include "proto/logic_fight_fightend_request.pb.h"
 #include "proto/logic_pvpheart_use_request.pb.h"
-#include "tests/server/ServerTest.h"
+#include "server/ServerTest.h"
 
 using namespace server;
 
@@ -199,7 +199,7 @@ TEST_F(ServerArena, TheRankingMixesInTheComputerAndASeasonPaysOnce)
     tables().opponents = {{-1, {.name = "High", .honour = 300}}, {-2, {.name = "Low", .honour = 100}}};
     WireClient client = join({.gold = 0, .honour = 50});
     EXPECT_TRUE(client.ask<Clientrankgetrankresponse>(MessageId::RankingRequest).rankitem(2).self());
-    m_server->editPlayer(client.id, [](Player& player) { player.honour = 199; });
+    m_server.editPlayer(client.id, [](Player& player) { player.honour = 199; });
 
     const auto ranking = client.ask<Clientrankgetrankresponse>(MessageId::RankingRequest);
     EXPECT_TRUE(ranking.rankitem(1).self());

@@ -8,7 +8,7 @@
 #include "proto/client_task_gettask_response.pb.h"
 #include "proto/logic_heart_obtainheart_request.pb.h"
 #include "proto/logic_task_finishtask_request.pb.h"
-#include "tests/server/ServerTest.h"
+#include "server/ServerTest.h"
 
 using namespace server;
 

@@ -21,7 +21,7 @@
 #include "proto/logic_upgrade_castle_request.pb.h"
 #include "proto/logic_upgrade_castlefinish_request.pb.h"
 #include "proto/logic_upgrade_monsterstar_request.pb.h"
-#include "tests/server/ServerTest.h"
+#include "server/ServerTest.h"
 
 using namespace server;
 
@@ -92,7 +92,7 @@ TEST_F(ServerHome, AnUpgradeEndsWhenItsTimeIsAboutOver)
     EXPECT_EQ(reportFinished(client), 0);
     EXPECT_NE(reportFinished(client), 0);
     expectHallRaisedOnce(client);
-    m_server->editPlayer(client.id, [](Player& player) { player.gold = 9000; });
+    m_server.editPlayer(client.id, [](Player& player) { player.gold = 9000; });
     EXPECT_NE(upgrade(client, BuildingId::HeroHall), 0) << "not above the castle";
 }
 

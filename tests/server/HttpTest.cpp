@@ -2,7 +2,7 @@
 #include "proto/client_clientlogin_validate_response.pb.h"
 #include "proto/logic_clientlogin_usedgold_request.pb.h"
 #include "proto/login_clientlogin_validate_request.pb.h"
-#include "tests/server/ServerTest.h"
+#include "server/ServerTest.h"
 
 #include <httplib.h>
 
@@ -25,7 +25,7 @@ protected:
         ASSERT_GE(m_process, 0);
         if (m_process == 0) {
             dup2(output[1], STDOUT_FILENO);
-            execl(VALE_SERVER_PROGRAM, VALE_SERVER_PROGRAM, "--port", "0", "--data-dir", m_dataDir.c_str(), nullptr);
+            execl(VALE_BUILD_DIR "/bin/vale-server", "vale-server", "--port", "0", "--data-dir", m_dataDir.c_str(), nullptr);
             _exit(1);
         }
         close(output[1]);

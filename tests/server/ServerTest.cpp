@@ -3,9 +3,7 @@
 #include "proto/logic_heart_use_request.pb.h"
 #include "proto/logic_stage_victory_request.pb.h"
 #include "proto/login_clientlogin_validate_request.pb.h"
-#include "tests/server/ServerTest.h"
-
-#include <unistd.h>
+#include "server/ServerTest.h"
 
 namespace {
 
@@ -54,34 +52,21 @@ void WireClient::parse(const server::Server::Reply& answer, google::protobuf::Me
     ASSERT_TRUE(reply.ParseFromString(answer.body.substr(4)));
 }
 
-ServerTest::ServerTest()
-    : m_dataDir(std::filesystem::temp_directory_path() / ("vale-server-test-" + std::to_string(getpid())))
-{
-    std::filesystem::remove_all(m_dataDir);
-    restartServer();
-}
-
-ServerTest::~ServerTest()
-{
-    m_server.reset();
-    std::filesystem::remove_all(m_dataDir);
-}
-
 void ServerTest::restartServer()
 {
-    m_server.reset();
-    m_server = std::make_unique<TestServer>(m_dataDir, [this] { return m_now; });
+    m_server.stop();
+    m_server.start();
 }
 
 WireClient ServerTest::stranger()
 {
-    return WireClient([this](const std::string& body) { return m_server->handle(body); });
+    return WireClient([this](const std::string& body) { return m_server.handle(body); });
 }
 
 WireClient ServerTest::join(const Account& account)
 {
     const std::string identity = "player" + std::to_string(++m_accounts);
-    m_server->createPlayer(identity, account);
+    m_server.createPlayer(identity, account);
     WireClient client = stranger();
     EXPECT_TRUE(client.logIn(identity));
     return client;

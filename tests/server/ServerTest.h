@@ -3,7 +3,8 @@
 
 #include "app/MessageId.h"
 #include "server/Economy.h"
-#include "tests/support/TestServer.h"
+#include "support/TempFolder.h"
+#include "support/TestServer.h"
 
 #include <google/protobuf/message_lite.h>
 #include <gtest/gtest.h>
@@ -64,22 +65,20 @@ private:
 
 class ServerTest : public testing::Test {
 protected:
-    ServerTest();
-    ~ServerTest() override;
-
     WireClient stranger();
     /// Makes an account and logs in to it.
     WireClient join(const Account& account = {});
-    server::Player saved(const WireClient& client) { return m_server->player(client.id); }
-    server::Tables& tables() { return m_server->tables; }
+    server::Player saved(const WireClient& client) { return m_server.player(client.id); }
+    server::Tables& tables() { return m_server.tables; }
     void waitSeconds(int seconds) { m_now += server::seconds(seconds); }
     void restartServer();
 
     static constexpr int Day = 86400;
 
-    std::filesystem::path m_dataDir;
+    TempFolder m_folder;
+    std::filesystem::path m_dataDir = m_folder.path();
     server::Millis m_now = TestServer::StartTime;
-    std::unique_ptr<TestServer> m_server;
+    TestServer m_server{m_dataDir, [this] { return m_now; }};
 
 private:
     int m_accounts = 0;

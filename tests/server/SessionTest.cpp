@@ -3,7 +3,7 @@
 #include "proto/logic_clientlogin_usedgold_request.pb.h"
 #include "proto/login_clientlogin_register_request.pb.h"
 #include "proto/login_clientlogin_validate_request.pb.h"
-#include "tests/server/ServerTest.h"
+#include "server/ServerTest.h"
 
 #include <fstream>
 
@@ -155,7 +155,7 @@ TEST_F(ServerSession, AbsurdFiguresInAnyRequestGainNothing)
 
 TEST_F(ServerSession, ADatabaseOfANewerServerIsLeftAlone)
 {
-    m_server.reset();
+    m_server.stop();
     Database(m_dataDir / "server.db").execute("PRAGMA user_version = 2");
     EXPECT_THROW(restartServer(), std::runtime_error);
 }

@@ -1,6 +1,6 @@
 // What the game's code takes for granted about the shipped economy tables.
 #include "proto/logic_task_finishtask_request.pb.h"
-#include "tests/server/ServerTest.h"
+#include "server/ServerTest.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "tests/support/TestServer.h"
+#include "support/TestServer.h"
 
 #include "server/Economy.h"
 
@@ -54,35 +54,48 @@ void seed(server::Player& player, const Account& account, const server::Tables& 
 
 } // namespace
 
-TestServer::TestServer(const std::filesystem::path& dataDir, std::function<server::Millis()> clock)
-    : tables(server::Tables::load(VALE_CONTENT_DIR)), m_clock(std::move(clock)),
-      m_server(tables, {.dataDir = dataDir, .clock = m_clock, .seed = Seed, .hashCost = server::HashCost::Minimal}),
-      m_store(dataDir)
+TestServer::TestServer(std::filesystem::path dataDir, std::function<server::Millis()> clock)
+    : tables(server::Tables::load(VALE_CONTENT_DIR)), m_dataDir(std::move(dataDir)), m_clock(std::move(clock))
 {
+    start();
+}
+
+void TestServer::stop()
+{
+    m_store.reset();
+    m_server.reset();
+}
+
+void TestServer::start()
+{
+    const server::Server::Options options{
+        .dataDir = m_dataDir, .clock = m_clock, .seed = Seed, .hashCost = server::HashCost::Minimal};
+    m_server = std::make_unique<server::Server>(tables, options);
+    m_store = std::make_unique<server::Store>(m_dataDir);
 }
 
 int TestServer::createPlayer(const std::string& identity, const Account& account)
 {
     const std::string hash = server::hashPassword(Password, server::HashCost::Minimal);
-    const int id = m_store.addAccount(server::AccountKind::AppStore, identity, hash);
+    const int id = m_store->addAccount(server::AccountKind::AppStore, identity, hash);
     server::Player player = server::newPlayer(id, tables, m_clock());
     seed(player, account, tables);
     if (player.gold > server::mineOf(player, tables).goldLimit) {
         throw std::invalid_argument("the account's gold is above its capacity: give it a higher gold mine");
     }
-    m_store.savePlayer(player);
+    m_store->savePlayer(player);
     return id;
 }
 
 std::optional<int> TestServer::findPlayer(const std::string& identity)
 {
-    const auto account = m_store.findAccount(server::AccountKind::AppStore, identity);
+    const auto account = m_store->findAccount(server::AccountKind::AppStore, identity);
     return account ? std::optional(account->id) : std::nullopt;
 }
 
 server::Player TestServer::player(int id)
 {
-    server::Player player = m_store.loadPlayer(id);
+    server::Player player = m_store->loadPlayer(id);
     server::catchUp(player, tables, m_clock());
     return player;
 }
@@ -91,5 +104,5 @@ void TestServer::editPlayer(int id, const std::function<void(server::Player&)>& 
 {
     server::Player edited = player(id);
     edit(edited);
-    m_store.savePlayer(edited);
+    m_store->savePlayer(edited);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "server/Server.h"
-#include "tests/support/Account.h"
+#include "support/Account.h"
 
 class TestServer {
 public:
@@ -12,9 +12,13 @@ public:
     /// The app store session of every test player.
     static constexpr const char* Password = "store-session";
 
-    TestServer(const std::filesystem::path& dataDir, std::function<server::Millis()> clock);
+    TestServer(std::filesystem::path dataDir, std::function<server::Millis()> clock);
 
-    server::Server::Reply handle(std::string_view body) { return m_server.handle(body, Address); }
+    /// Between these two the database is closed. Only what is on disk, and the tables, outlast them.
+    void stop();
+    void start();
+
+    server::Server::Reply handle(std::string_view body) { return m_server->handle(body, Address); }
 
     /// Makes the player of an app store identity and gives its id.
     int createPlayer(const std::string& identity, const Account& account);
@@ -27,7 +31,8 @@ public:
     server::Tables tables;
 
 private:
+    std::filesystem::path m_dataDir;
     std::function<server::Millis()> m_clock;
-    server::Server m_server;
-    server::Store m_store;
+    std::unique_ptr<server::Server> m_server;
+    std::unique_ptr<server::Store> m_store;
 };
