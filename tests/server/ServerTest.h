@@ -26,7 +26,7 @@ public:
         request.set_msgid(requestId);
         if constexpr (requires { request.set_usrid(1); }) {
             request.set_usrid(id);
-        } else if constexpr (requires { request.set_userid(1); }) {
+        } else if constexpr (std::is_same_v<decltype(request.userid()), int>) {
             request.set_userid(request.has_userid() ? request.userid() : id);
         }
         return header(requestId) + request.SerializeAsString();
