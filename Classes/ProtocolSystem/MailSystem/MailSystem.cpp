@@ -1,5 +1,6 @@
 #include "ProtocolSystem/MailSystem/MailSystem.h"
 
+#include "ProtocolSystem/ProtocolManager.h"
 #include "ProtocolSystem/ShopSystem/ShopSystem.h"
 #include "app/DataModel.h"
 #include "app/Global.h"
@@ -49,7 +50,8 @@ MailSystem* MailSystem::getInstance()
 MailSystem::MailSystem()
 {
     onReply(MessageId::MailListReply, &MailSystem::onListReply);
-    ignoreReply(MessageId::MailOpenReply);
+    // Nothing depends on this reply; without a handler it is dropped.
+    ProtocolManager::sharedProtocolManager()->onRegisterProtocolSystem(MessageId::MailOpenReply, this);
     markQuiet({MessageId::MailDeleteRequest, MessageId::MailOpenRequest});
 }
 

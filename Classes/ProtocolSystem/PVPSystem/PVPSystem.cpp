@@ -60,7 +60,12 @@ int lootOf(const AttackBuilding* building)
 void addBossExperience(const bossExp& gain)
 {
     if (BossDataInfo* boss = findIn(UpGradeSystem::getInstance()->m_bosses, gain.bossid())) {
-        UpGradeSystem::addExperience(boss->exp, boss->level, gain.exp());
+        boss->exp += gain.exp();
+        for (int level = 1; level <= UpGradeSystem::kMaxLevel; ++level) {
+            if (boss->exp >= UpGradeSystem::experienceForLevel(level)) {
+                boss->level = level;
+            }
+        }
     }
 }
 
@@ -103,6 +108,11 @@ PVPSystem::PVPSystem()
     onReply(MessageId::DeleteTowerReply, &PVPSystem::onDeleteReply);
     markQuiet({MessageId::UpgradeTowerRequest, MessageId::FinishTowerUpgradeRequest, MessageId::ChangeDefenceMapRequest,
                MessageId::KillGoldRequest});
+}
+
+GameMainScene* PVPSystem::runningBattle()
+{
+    return runningSceneIs(SceneTag::Battle) ? GameMainScene::m_instance : nullptr;
 }
 
 engine::Vec2 PVPSystem::subTowerPosition(const std::string& text)
@@ -231,7 +241,7 @@ void PVPSystem::onFightEndReply(const Clientfightfightendresponse& reply)
     Global::setIntegerForKey(SettingsKey::UnsettledAttackGold, 0);
     removeWaitOverlay();
 
-    GameMainScene* battle = runningSceneIs(SceneTag::Battle) ? GameMainScene::m_instance : nullptr;
+    GameMainScene* battle = runningBattle();
     if (battle) {
         MailSystem::getInstance()->insertAttackerMail(lootOf(battle->m_leftBuilding) + lootOf(battle->m_rightBuilding),
                                                       reply.medal(), reply.resultstar(), battle->m_attackHeroList);

@@ -15,6 +15,7 @@ class Clientfightfightendresponse;
 class Clientfightfightgoldresponse;
 class Clientfightfightresponse;
 class Clientfightobtainkillgoldresponse;
+class GameMainScene;
 
 /// Where a matched opponent is to be shown.
 namespace MatchMode {
@@ -123,6 +124,9 @@ public:
 
 private:
     PVPSystem();
+
+    /// Null while another scene runs.
+    static GameMainScene* runningBattle();
 
     void onMatchReply(const Clientfightfightresponse& reply);
     void storeOpponentDefence(const Clientfightfightresponse& reply);

@@ -66,7 +66,7 @@ void PVPSystem::onKillGoldReply(const Clientfightobtainkillgoldresponse& reply)
     if (reply.success()) {
         m_defenceGold = 0;
         m_defenceKill = 0;
-    } else if (const GameMainScene* battle = GameMainScene::running(); battle && battle->m_gameUI) {
+    } else if (const GameMainScene* battle = runningBattle(); battle && battle->m_gameUI) {
         battle->m_gameUI->setCoinChange(-credited);
     }
 }
@@ -136,7 +136,7 @@ void PVPSystem::onDeleteReply(const Clientdefencemapdeleteresponse& reply)
 {
     removeWaitOverlay();
     const int site = std::exchange(m_towerToDelete, NoSite);
-    if (GameMainScene* battle = GameMainScene::running(); battle && reply.success()) {
+    if (GameMainScene* battle = runningBattle(); battle && reply.success()) {
         battle->removeTower(site);
     }
 }
