@@ -3,6 +3,7 @@
 #include "bake/armatures/Armature.h"
 #include "bake/layouts/Layouts.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/sound/Sounds.h"
 
 namespace bake {
 
@@ -33,7 +34,7 @@ int bakeContent(Bake& bake, const Path& outputFolder)
     renderDrawings(bake);
 
     Output output(outputFolder);
-    for (const auto step : {writePictures, writeFonts, writeArmatures, writeLayouts, copyPlainFiles}) {
+    for (const auto step : {writePictures, writeFonts, writeArmatures, writeLayouts, writeSounds, copyPlainFiles}) {
         step(bake, output);
     }
     output.finish();
