@@ -3,12 +3,12 @@
 
 #include "engine/Engine.h"
 
-#include <array>
 #include <string_view>
 
 class ButtonItem : public engine::Node {
 public:
     static constexpr const char* kBox = "buildbutton_box1.png";
+    static constexpr float kPressedScale = 1.1f;
 
     /// `icon` may be empty when `base` is a picture of its own. A negative price is not shown.
     static ButtonItem* create(std::string_view icon, bool priceBox, int price, std::string_view base = kBox);

@@ -18,7 +18,8 @@ public:
 private:
     enum class ResultType { CampaignVictory, CampaignDefeat, AttackVictory, AttackDefeat };
 
-    void loadPanels();
+    /// Starts the music and loads the layout, with every panel hidden.
+    void open(int stars, int gold);
     void playStars();
     void popResultLayer(ResultType type);
     void listCampaignRewards(engine::ListView& list, int itemId, int heroExp, int secondHeroExp) const;

@@ -156,7 +156,9 @@ private:
     void touchButton_addTower(engine::Widget& item);
     void touchButton_defend(engine::Widget& button);
     void finishEditing();
+    void showDefenceGold(int gold);
     void rollCounters();
+    void showHint(const char* name, bool shown);
 
     // GameUIAttack.cpp
     void initAttackPanel(engine::Widget* panel);
@@ -164,7 +166,7 @@ private:
     void addAutoSendButton(engine::Widget* panel, int slot, int monsterId);
     void touchButton_attack(engine::Widget& exitButton);
     void toggleAutoSend(int slot);
-    void showAutoSend(int slot, bool on);
+    void setAutoSend(int slot, bool on);
     void retireAutoSend(int slot);
     void stepAutoSend(float dt);
 

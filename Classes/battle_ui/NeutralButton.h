@@ -19,7 +19,9 @@ private:
     /// Null for a kind that has nothing to offer.
     engine::MenuItem* offeredItem() const;
     int price() const;
+    bool isAffordable() const;
     bool isAtUnitCap() const;
+    void enableIfAvailable();
 
     engine::Strong<engine::MenuItem> m_repairItem;
     engine::Strong<engine::MenuItem> m_kind4Item;

@@ -60,8 +60,6 @@ private:
 
     /// Level 3 is the last before the fork; levels 4 and 5 are its two alternatives.
     static constexpr int kForkLevel = 3;
-    static constexpr int kFirstBranchLevel = 4;
-    static constexpr int kSecondBranchLevel = 5;
 
     /// An item that raises the selected tower.
     struct Upgrade {
@@ -72,26 +70,29 @@ private:
     void initPrice();
     void initButtonItem(int kind);
     /// An empty `icon` puts the price on `base` itself.
-    engine::MenuItem* addPricedItem(const char* name, std::string_view base, std::string_view icon, Command command);
-    engine::MenuItem* addPlainItem(const char* name, std::string_view picture, Command command);
-    engine::MenuItem* addItem(const char* name, engine::MenuItem* item);
+    engine::MenuItem* addPricedItem(std::string name, std::string_view base, std::string_view icon, Command command);
+    engine::MenuItem* addPlainItem(std::string name, std::string_view picture, Command command);
+    /// Runs an item's command, unless the last click was too recent.
+    void click(Command command);
 
     Base* site() const;
     Tower* tower() const;
+    bool isBuildableKind() const;
     int levelPrice(int level) const;
     /// The price of a branch level and of every level on the way to the fork.
     int branchPrice(int branchLevel) const;
     /// What the selected tower can be raised by, left to right.
     std::vector<Upgrade> upgrades() const;
     void enableAffordableUpgrades();
-    Row upgradeRow();
+    /// Shows the items side by side, centred; a null leaves its slot empty.
     static void layOut(const Row& row);
-    void layOutForCampaign();
+    /// The tower's upgrades, then `commands`.
+    void layOutTower(const Row& commands);
     void layOutForEditor(int upgradeSeconds);
-    void bounceShownItems();
 
     void buyBranch(int level, int branch);
-    void reopenForUpgradingTower();
+    /// Closes, and lets the next tap on the site open the bar again.
+    void releaseSite();
     void vacateSite();
     void requestSpeedUp();
     void closeWhenUpgradeEnds();

@@ -1,0 +1,172 @@
+// The command bar in the defence editor, where upgrades take real time, and the bar of the statues.
+#include "battle_ui/NewUpdateButton.h"
+
+#include "ProtocolSystem/SingleSystem/SingleSystem.h"
+#include "ProtocolSystem/UpGradeSystem/UpGradeSystem.h"
+#include "app/BuildingId.h"
+#include "app/ConfirmId.h"
+#include "app/Global.h"
+#include "app/PopupTag.h"
+#include "app/Screen.h"
+#include "app/UserInfo.h"
+#include "battle/scene/GameMainScene.h"
+#include "battle/towers/Base.h"
+#include "battle/towers/Tower.h"
+#include "battle_ui/BattleUiHelpers.h"
+#include "battle_ui/ButtonItem.h"
+#include "battle_ui/GameUI.h"
+#include "battle_ui/StatueInfoLayer.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTutorialSpeedUpStep = 2;
+constexpr int kTutorialRemoveStep = 4;
+constexpr int kTopStatueLevel = 5;
+
+/// Diamonds.
+int speedUpCost(int secondsLeft)
+{
+    return secondsLeft / 300 + 1;
+}
+
+bool isUpgrading(const Tower* tower)
+{
+    return tower && tower->m_towerState == TowerState::Upgrading;
+}
+
+} // namespace
+
+bool NewUpdateButton::isPVPUpgreadeTower(int targetLevel)
+{
+    if (Global::getInstance()->m_gameMode == GameMode::Campaign) {
+        return false;
+    }
+    if (isBuildableKind() && SingleSystem::getInstance()->statueLevel(TowerType::statueOf(m_towerKind)) < targetLevel) {
+        showMessageWithValue(ConfirmId::ArrowStatueTooLow + m_towerKind - TowerType::Arrow, targetLevel - 1);
+        return true;
+    }
+    return refuseForBusyBuilders();
+}
+
+void NewUpdateButton::layOutForEditor(int upgradeSeconds)
+{
+    m_isSpeedUpMode = isUpgrading(tower());
+    if (currentBattle().m_gameUI->m_towerListShown) {
+        removeTower();
+    } else if (m_isSpeedUpMode) {
+        const int cost = speedUpCost(upgradeSeconds);
+        ButtonItem::showPrice(*m_speedUpItem, cost);
+        layOut({m_speedUpItem});
+        m_speedUpItem->setEnabled(UserInfo::getInstance()->m_diamond >= cost);
+    } else if (m_towerKind == TowerType::Engineer) {
+        layOutTower({m_rallyItem, m_removeItem, m_defenceSellItem});
+    } else {
+        layOutTower({m_removeItem, m_defenceSellItem});
+    }
+}
+
+void NewUpdateButton::closeWhenUpgradeEnds()
+{
+    if (m_speedUpItem->isVisible() && !isUpgrading(tower())) {
+        disappear();
+        // Otherwise the tutorial would wait for ever for a speed-up that is no longer on offer.
+        currentBattle().hidePVPTeach(kTutorialSpeedUpStep);
+    }
+}
+
+void NewUpdateButton::menuCallback_remove()
+{
+    currentBattle().hidePVPTeach(kTutorialRemoveStep);
+    removeTower();
+}
+
+void NewUpdateButton::removeTower()
+{
+    disappear();
+    if (!tower()) {
+        return;
+    }
+    const int siteIndex = m_siteIndex;
+    const int kind = m_towerKind;
+    const int level = m_towerLevel;
+    const std::string key = tower()->m_towerKey;
+    vacateSite();
+    currentBattle().m_gameUI->addTowerButtonToListView(siteIndex, kind, level, key);
+}
+
+void NewUpdateButton::menuCallback_defance_sell()
+{
+    if (tutorialIsRunning() && currentBattle().m_teachPvpStep == kTutorialRemoveStep) {
+        return;
+    }
+    disappear();
+    showMessageWithValue(ConfirmId::ConfirmSellTower, m_siteIndex);
+}
+
+void NewUpdateButton::menuCallback_speed()
+{
+    currentBattle().hidePVPTeach(kTutorialSpeedUpStep);
+    requestSpeedUp();
+}
+
+void NewUpdateButton::requestSpeedUp()
+{
+    if (const Tower* upgrading = tower()) {
+        UpGradeSystem::getInstance()->sendUpgradeBuyDiamondRequest(SpeedUpKind::Tower, upgrading->m_towerKey);
+    }
+    releaseSite();
+}
+
+// Statues
+
+void NewUpdateButton::setStatueInfo()
+{
+    if (!site()) {
+        return;
+    }
+    const int level = SingleSystem::getInstance()->statueLevel(m_towerKind);
+    if (level == 0) {
+        showMessage(ConfirmId::ArrowStatueLocked + m_towerKind - TowerType::ArrowStatue);
+    } else if (level == kTopStatueLevel) {
+        layOut({m_statueInfoItem, nullptr});
+    } else if (tower() && tower()->m_upgradeSeconds > 0) {
+        ButtonItem::showPrice(*m_statueSpeedUpItem, speedUpCost(tower()->m_upgradeSeconds));
+        layOut({m_statueSpeedUpItem, m_statueInfoItem});
+    } else {
+        const int price = levelPrice(level + 1);
+        ButtonItem::showPrice(*m_statueUpgradeItem, price);
+        layOut({m_statueUpgradeItem, m_statueInfoItem});
+        m_statueUpgradeItem->setEnabled(UserInfo::getInstance()->m_gold >= price);
+    }
+}
+
+void NewUpdateButton::menuCallback_statue()
+{
+    Tower* statue = tower();
+    if (refuseForBusyBuilders() || !statue) {
+        return;
+    }
+    const int level = statue->m_towerLevel;
+    if (level >= std::max(1, SingleSystem::getInstance()->buildingLevel(BuildingId::Castle))) {
+        showMessageWithValue(ConfirmId::CastleTooLow, level);
+        return;
+    }
+    statue->setState(TowerState::Upgrading);
+    if (currentBattle().m_mode == BattleMode::Defence) {
+        currentBattle().m_gameUI->setCoinChange(-levelPrice(level + 1));
+    }
+    releaseSite();
+}
+
+void NewUpdateButton::menuCallback_statue_info()
+{
+    openPopup(StatueInfoLayer::create(m_towerKind), PopupTag::StatueInfo);
+    releaseSite();
+}
+
+void NewUpdateButton::menuCallback_statue_speed()
+{
+    requestSpeedUp();
+}
