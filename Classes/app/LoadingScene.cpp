@@ -9,7 +9,6 @@
 #include "app/MapLookup.h"
 #include "app/MonsterId.h"
 #include "app/Screen.h"
-#include "app/SettingsKey.h"
 #include "app/WidgetHelpers.h"
 #include "battle/scene/GameMainScene.h"
 #include "campaign/StoryScene.h"
@@ -42,10 +41,6 @@ const std::map<int, FileNames> HeroFiles{
     {4, {"hero_4", "Hero_Skill_Effect_10", "Hero_Skill_Effect_11", "Hero_Skill_Effect_12"}},
     {5, {"hero_5", "hero_5_attack_1", "Role_3", "Role_3_attack", "Hero_Skill_Effect_14", "Hero_Skill_Effect_15"}},
 };
-
-/// The number of the comic that is shown before a level. Those left out follow a victory.
-const std::map<int, int> ComicBeforeLevel{{0, 1},  {2, 2},  {5, 3},   {8, 4},   {12, 6},
-                                          {15, 7}, {18, 8}, {22, 10}, {25, 11}, {32, 13}};
 
 int gameMode()
 {
@@ -196,8 +191,7 @@ void LoadingScene::leaveScene()
         return;
     }
     const int level = Global::getInstance()->m_level;
-    const int* comic = findIn(ComicBeforeLevel, level);
-    if (comic && *comic != Global::getIntegerForKey(SettingsKey::StoryOrder)) {
+    if (StoryScene::isComicDueBefore(level)) {
         fadeToScene(StoryScene::scene(level));
     } else {
         fadeToScene(GameMainScene::scene(gameMode()));

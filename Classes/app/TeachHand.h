@@ -23,3 +23,12 @@ private:
 
     engine::Strong<engine::Node> m_hand;
 };
+
+/// Adds a hand that points at `position`, for a hint of a single step.
+inline TeachHand* addTeachHand(engine::Node* parent, engine::Vec2 position, int z, int type = TeachType::HandOnly)
+{
+    TeachHand* hand = TeachHand::create(type, 0);
+    hand->setPosition(position);
+    parent->addChild(hand, z);
+    return hand;
+}

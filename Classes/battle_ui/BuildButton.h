@@ -3,6 +3,7 @@
 
 #include "app/SceneObject.h"
 #include "battle_ui/ClickLock.h"
+#include "engine/Engine.h"
 
 #include <array>
 

@@ -74,7 +74,7 @@ void GameUI::touchButton_defend(Widget& button)
             showMessage(ConfirmId::GoldFull);
             return;
         }
-        ShopSystem::getInstance()->m_buyGoldOrigin = BuyGoldOrigin::Battle;
+        ShopSystem::getInstance()->m_buyGoldOrigin = BuyGoldOrigin::DefenceEditor;
         ShopSystem::getInstance()->sendGoldDataMessage();
     }
 }

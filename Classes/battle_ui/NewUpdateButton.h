@@ -5,6 +5,7 @@
 #include "app/SceneObject.h"
 #include "app/TowerType.h"
 #include "battle_ui/ClickLock.h"
+#include "engine/Engine.h"
 
 #include <array>
 #include <vector>

@@ -25,12 +25,6 @@ constexpr int kTutorialSpeedUpStep = 2;
 constexpr int kTutorialRemoveStep = 4;
 constexpr int kTopStatueLevel = 5;
 
-/// Diamonds.
-int speedUpCost(int secondsLeft)
-{
-    return secondsLeft / 300 + 1;
-}
-
 bool isUpgrading(const Tower* tower)
 {
     return tower && tower->m_towerState == TowerState::Upgrading;
@@ -56,7 +50,7 @@ void NewUpdateButton::layOutForEditor(int upgradeSeconds)
     if (currentBattle().m_gameUI->m_towerListShown) {
         removeTower();
     } else if (m_isSpeedUpMode) {
-        const int cost = speedUpCost(upgradeSeconds);
+        const int cost = UpGradeSystem::speedUpPrice(upgradeSeconds);
         ButtonItem::showPrice(*m_speedUpItem, cost);
         layOut({m_speedUpItem});
         m_speedUpItem->setEnabled(UserInfo::getInstance()->m_diamond >= cost);
@@ -114,7 +108,7 @@ void NewUpdateButton::menuCallback_speed()
 void NewUpdateButton::requestSpeedUp()
 {
     if (const Tower* upgrading = tower()) {
-        UpGradeSystem::getInstance()->sendUpgradeBuyDiamondRequest(SpeedUpKind::Tower, upgrading->m_towerKey);
+        UpGradeSystem::getInstance()->sendUpgradeBuyDiamondRequest(SpeedUpType::DefenceTower, upgrading->m_towerKey);
     }
     releaseSite();
 }
@@ -132,7 +126,7 @@ void NewUpdateButton::setStatueInfo()
     } else if (level == kTopStatueLevel) {
         layOut({m_statueInfoItem, nullptr});
     } else if (tower() && tower()->m_upgradeSeconds > 0) {
-        ButtonItem::showPrice(*m_statueSpeedUpItem, speedUpCost(tower()->m_upgradeSeconds));
+        ButtonItem::showPrice(*m_statueSpeedUpItem, UpGradeSystem::speedUpPrice(tower()->m_upgradeSeconds));
         layOut({m_statueSpeedUpItem, m_statueInfoItem});
     } else {
         const int price = levelPrice(level + 1);

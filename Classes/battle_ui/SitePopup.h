@@ -4,6 +4,7 @@
 
 #include "app/SceneObject.h"
 #include "battle_ui/ClickLock.h"
+#include "engine/Engine.h"
 
 #include <string_view>
 

@@ -3,6 +3,7 @@
 
 #include "app/SceneObject.h"
 #include "app/TowerType.h"
+#include "engine/Engine.h"
 
 class TowerRange : public SceneObject {
 public:

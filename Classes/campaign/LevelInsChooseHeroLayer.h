@@ -1,11 +1,12 @@
 // The chooser of the second hero, a child of the level panel. A pick takes effect at once.
 #pragma once
 
+#include "app/Popup.h"
 #include "engine/Engine.h"
 
 #include <map>
 
-class LevelInsChooseHeroLayer : public engine::Layer {
+class LevelInsChooseHeroLayer : public Popup {
 public:
     /// The chooser and the panel count the second heroes from 0, which is this hero.
     static constexpr int kFirstSecondHero = 2;
@@ -19,12 +20,10 @@ public:
 
 private:
     engine::Widget* makeCell(int heroId);
-    void close();
-    void actionCallBack();
+    void confirm();
     void displayTeachHand();
     void hideTeachHand();
 
-    engine::Strong<engine::Widget> m_uiLayer;
     /// By hero id.
     std::map<int, engine::Strong<engine::Widget>> m_markers;
     int m_chosenIndex = 0;

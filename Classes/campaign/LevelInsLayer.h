@@ -1,11 +1,12 @@
 // The panel of one campaign level: its map, cost, drops and second hero, and the buttons that start or sweep it.
 #pragma once
 
+#include "app/Popup.h"
 #include "engine/Engine.h"
 
 #include <map>
 
-class LevelInsLayer : public engine::Layer {
+class LevelInsLayer : public Popup {
 public:
     static LevelInsLayer* create(int level);
     bool init(int level);
@@ -21,17 +22,17 @@ private:
     void showMapPicture();
     void setGoodsPiece();
     void showStarsAndTickets();
-    void touchButton(engine::Widget& button);
     void start(const engine::Widget& button);
     void sweep(const engine::Widget& button);
+    void openHeroChooser();
     void addSpark(const engine::Widget& button);
+    bool refuseForStamina() const;
     void spendStamina(bool isSweep) const;
     void initChangeHeroTeach();
     void hideChangeHeroTeach();
     void initSweepTeach();
     void hideSweepTeach();
 
-    engine::Strong<engine::Widget> m_uiLayer;
     engine::Strong<engine::Widget> m_background;
     engine::Strong<engine::DigitLabel> m_ticketLabel;
     /// By hero id.

@@ -19,7 +19,6 @@ protected:
     void onEnter() override;
 
 private:
-    engine::Node* addPrompt(const char* key);
     void playComic(int number);
     void playOrder();
     void onFrameEvent(const std::string& event);

@@ -1,11 +1,12 @@
 // The list of daily and main tasks, finished ones first, each with a button to claim it.
 #pragma once
 
+#include "app/Popup.h"
 #include "engine/Engine.h"
 
 struct TaskDataInfo;
 
-class TaskLayer : public engine::Layer {
+class TaskLayer : public Popup {
 public:
     static TaskLayer* create();
     bool init();
@@ -16,8 +17,7 @@ public:
 private:
     void readData();
     engine::Widget* makeRow(const TaskDataInfo& task);
-    void touchButton(engine::Widget& button);
+    void claim(engine::Widget& row);
 
-    engine::Strong<engine::Widget> m_uiLayer;
     engine::Strong<engine::ListView> m_list;
 };

@@ -1,16 +1,16 @@
 // The dialog that offers a full refill of stamina for diamonds. Set HeartSystem's m_buyOrigin before opening it.
 #pragma once
 
+#include "app/Popup.h"
 #include "engine/Engine.h"
 
-class TiLilayer : public engine::Layer {
+class TiLilayer : public Popup {
 public:
     static TiLilayer* create();
     bool init();
 
 private:
-    void touchButton(engine::Widget& button);
+    void buy() const;
 
-    engine::Strong<engine::Widget> m_uiLayer;
     int m_price = 0;
 };

@@ -1,9 +1,10 @@
 // The popup of one novice task on the home base, from which a finished one is claimed.
 #pragma once
 
+#include "app/Popup.h"
 #include "engine/Engine.h"
 
-class TipLayer : public engine::Layer {
+class TipLayer : public Popup {
 public:
     /// The floating tip of a task is the scene's child with this tag plus the task's id.
     static constexpr int kFloatingTipTagBase = 99999;
@@ -12,8 +13,8 @@ public:
     bool init(int taskId, bool finished);
 
 private:
-    void touchButton(engine::Widget& button);
+    void claim() const;
+    void dismiss();
 
-    engine::Strong<engine::Widget> m_uiLayer;
     int m_taskId = 0;
 };

@@ -31,13 +31,13 @@ private:
     void initMap();
     void initBanner();
     void createBanner(int level, int stars, int style, bool locked);
-    void initBackHint(int levelsWon);
+    void initBackHint();
     void listenForTouches();
     bool containsTouchButton(const engine::Touch& touch);
     void releaseNode(bool tapped);
-    void touchButton(engine::Widget& button);
+    void initButtons();
     void finishBackHint();
-    void showCoinBar(int gold);
+    void showCoin(int gold);
     void updateCoin();
     void updateDiamonds();
 

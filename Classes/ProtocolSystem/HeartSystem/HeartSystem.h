@@ -33,8 +33,6 @@ public:
     void sendRewardHeartRequest();
     void sendBuyHeartRequest();
 
-    void onReceiveMessage(int msgId, ByteBuffer* buffer) override;
-
     /// The diamonds that a full refill costs now.
     int refillPrice() const;
 

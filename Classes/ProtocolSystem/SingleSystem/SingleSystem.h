@@ -43,8 +43,6 @@ public:
     /// Reports a battle or a sweep, with the kills that DataModel has counted. A defeat has `life` and `stage` 0.
     void sendGameVictoryQequestMessage(int life, int stage, int extra, bool isWipe, bool isVectory);
 
-    void onReceiveMessage(int msgId, ByteBuffer* buffer) override;
-
     /// Raises an item's count, making its record if there is none.
     void addItem(int itemId, int count);
     /// These three give 0 for what the player does not have.

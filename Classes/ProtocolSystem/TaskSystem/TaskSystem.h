@@ -7,7 +7,9 @@
 #include <map>
 #include <string>
 
+class Clienttaskfinishtaskresponse;
 class Clienttaskgettaskresponse;
+class Clienttaskupdatetaskresponse;
 
 /// Any other kind is a main task.
 namespace TaskKind {
@@ -43,7 +45,6 @@ public:
 
     void sendTaskDataRequest();
     void sendFinishTaskRequest(int taskId);
-    void onReceiveMessage(int msgId, ByteBuffer* buffer) override;
 
     /// Counts one step of a daily or main task, if the player has it.
     void updataTask(int taskId);
@@ -69,6 +70,8 @@ private:
     TaskSystem();
 
     void onTaskData(const Clienttaskgettaskresponse& reply);
+    void onProgressReply(const Clienttaskupdatetaskresponse& reply);
+    void onClaimed(const Clienttaskfinishtaskresponse& reply);
     void openTask(TaskMap& tasks, int taskId) const;
     void claim(TaskMap& tasks, int taskId);
 };
