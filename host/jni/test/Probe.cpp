@@ -7,6 +7,7 @@
 #include "app/Host.h"
 #include "app/UserInfo.h"
 #include "engine/Runtime.h"
+#include "engine/core/Clock.h"
 #include "engine/sdl/SdlFonts.h"
 #include "proto/login_clientlogin_validate_request.pb.h"
 
