@@ -46,7 +46,12 @@ void setOffered(Widget* widget, bool offered)
 
 void bounce(Node* node)
 {
-    node->run(act::sequence(act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1)));
+    bounce(node, [] {});
+}
+
+void bounce(Node* node, std::function<void()> then)
+{
+    node->run(act::sequence(act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1), act::call(std::move(then))));
 }
 
 DigitLabel* makeDigitLabel(std::string_view text, float scale)

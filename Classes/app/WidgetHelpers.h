@@ -23,6 +23,8 @@ void setOffered(engine::Widget* widget, bool offered);
 
 /// The bounce with which a popup's frame appears.
 void bounce(engine::Node* node);
+/// The same, and `then` runs when it is over.
+void bounce(engine::Node* node, std::function<void()> then);
 
 /// A label in the game's digit font, "number_2.png".
 engine::DigitLabel* makeDigitLabel(std::string_view text, float scale = 1);

@@ -32,6 +32,9 @@ public:
     void hideHand() { m_hand->setVisible(false); }
     bool hasHand() const { return m_hand->isVisible(); }
 
+    /// The countdown as it is shown; empty while none runs.
+    std::string countdownText() const { return m_timeLabel->isVisible() ? m_timeLabel->text() : ""; }
+
     int m_kind = 0;
     int m_level = 1;
     bool m_chosen = false;
@@ -63,9 +66,10 @@ private:
 
     void updateCountdown(float dt);
     void raiseLevel(BuildingDataInfo& building);
+    /// The time, the bar, the worker and his wood; all hidden when no time remains.
+    void showCountdown(int remaining, int total);
     void timeChange(int seconds);
-    void prograssChange(int remaining);
-    void showWorkSite(bool shown);
+    void prograssChange(int remaining, int total);
 
     const BuildingLook* m_look = nullptr;
     bool m_touched = false;
@@ -88,5 +92,4 @@ private:
     engine::Strong<engine::Node> m_progressBack;
     engine::Strong<engine::ProgressTimer> m_progress;
     float m_secondTimer = 0;
-    int m_totalTime = 0;
 };

@@ -18,6 +18,13 @@ public:
 private:
     static constexpr int kDays = 7;
 
+    struct Day {
+        engine::Strong<engine::Widget> light;
+        engine::Strong<engine::Widget> signedMark;
+        engine::Strong<engine::Widget> detail; // its picture in the detail box
+        int count = 0;
+    };
+
     void addDay(const DailyLoginData& reward);
     void setSelected(int day);
     void sendSignRequest() const;
@@ -25,5 +32,5 @@ private:
     int m_today = 0;
     bool m_signed = false;
     engine::Strong<engine::Widget> m_receiveButton;
-    std::map<int, engine::Strong<engine::Widget>> m_infoImages; // by day
+    std::map<int, Day> m_days; // those that the server has a reward for
 };

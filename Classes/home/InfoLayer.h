@@ -9,9 +9,7 @@ public:
     bool init(int kind);
 
 private:
-    void showCastle();
-    void showGoldMine();
     /// A figure, what the next level adds to it, and both as shares of the top level's.
-    void showGrowth(std::string_view label, const char* bar, int level, int now, int next, int top);
+    void showGrowth(std::string_view label, const char* bar, int level, int (*figureAt)(int level));
     void setBuildlevel(int kind);
 };

@@ -17,15 +17,14 @@ private:
     enum class State { Standing, WalkingFront, WalkingBack, Skill };
 
     void enterState(State state);
-    void walk(engine::Vec2 from, engine::Vec2 to, State state);
-    void leaveMiddle(bool front);
+    void walkTo(engine::Vec2 point, bool front);
+    void leaveMiddle();
     void changePos(bool front);
     void onFrameEvent(const std::string& event);
 
     engine::Strong<engine::Armature> m_armature;
     State m_state = State::Standing;
     bool m_headingForEnd = false;
-    engine::Vec2 m_from;
     engine::Vec2 m_to;
     engine::Vec2 m_a;
     engine::Vec2 m_b;

@@ -96,7 +96,6 @@ private:
     void initHudButtons();
     /// A tap on the button ends the choice of a building and then runs `action`.
     void onHudButton(std::string_view name, std::function<void()> action);
-    void setHead();
     void showGold(int gold);
     void showProtection();
     void updatAvoidTimer();
@@ -107,10 +106,10 @@ private:
     void onTouchEnded();
     void closePanel();
     void showPanel(int kind);
-    void showPanelPrice(int price, bool inDiamonds);
     void upgradeSelected();
     void speedUpSelected();
     void enterSelected();
+    void describeSelected();
 
     void initTeach();
     void cheackTeach();
@@ -120,6 +119,7 @@ private:
     void finishCastleTeach();
     void finishCampaignTeach();
     bool isPanelHandOn(int kind) const;
+    static bool isHeroReadyForCastle(int castleLevel);
 
     engine::Strong<engine::Widget> m_ui;
 

@@ -8,9 +8,6 @@ public:
     static NewPlayTip* create(int taskId, bool finished) { return engine::make<NewPlayTip>(taskId, finished); }
     bool init(int taskId, bool finished);
 
-    /// The tag of a task's tip on the home scene.
-    static constexpr int tagFor(int taskId) { return taskId + 99999; }
-
     void appear(int index);
     void moveDown();
     void moveUp();
@@ -20,9 +17,11 @@ public:
     int m_index = 0; // the number of older tips
 
 private:
+    void shift(engine::Vec2 offset);
     void click();
     void menuCallback();
 
+    engine::Vec2 m_place; // where it comes to rest
     int m_taskId = 0;
     bool m_finished = false;
 };

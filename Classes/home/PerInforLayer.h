@@ -14,7 +14,6 @@ public:
     void setPerExp();
 
 private:
-    void setHead();
     void setBuildInfo();
     void setHeroLevel();
     void showUnitLevel(const char* unit, int place, int level);

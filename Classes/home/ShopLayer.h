@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Popup.h"
+#include "engine/Engine.h"
 
 #include <array>
 
@@ -42,6 +43,7 @@ private:
     void initTab(std::string_view button, bool diamondPage);
     void showPage(bool diamondPage);
 
+    engine::Widget* cellButton(int cellId) const;
     void initCoinPage();
     void addButtonContent(const ShopData& cell);
     void showSold(int cellId, bool sold);

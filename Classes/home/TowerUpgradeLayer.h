@@ -14,7 +14,6 @@ private:
     /// The places of one kind of worker.
     struct Row {
         bool isForGold = false;
-        int tokenItem = 0;
         float y = 0; // of the slots
         const char* addButton = "";
         const char* tokenLabel = "";
@@ -28,12 +27,13 @@ private:
 
     void actionCallBack();
     void setPosOpen();
+    /// Draws the workers who are counted and not drawn yet.
     void setFarmer();
     void addFarmer(Row& row);
     void setCanUserFarmerCount();
     void checkWorkUpgrade();
     void initTeachHand();
-    void placeWorker(Row& row);
+    void placeWorker(const Row& row);
 
     std::array<Row, 2> m_rows;
     engine::Strong<engine::Node> m_teachHand;
