@@ -2,9 +2,9 @@
 // through queues that are applied around the update, so an object may add and remove others while a list is walked.
 #pragma once
 
+#include "battle/scene/PartitionIndex.h"
 #include "engine/scene/Node.h"
 
-#include <array>
 #include <vector>
 
 class Monster;
@@ -12,11 +12,6 @@ class NeutralBoss;
 class Role;
 class SceneObject;
 class Tower;
-
-/// The cells of a range query. The registry has no grid, so every index selects all monsters.
-struct PartitionIndex {
-    std::array<int, 16> cells{};
-};
 
 class SceneController : public engine::Node {
 public:
