@@ -104,6 +104,10 @@ struct FightReport {
 
 /// Both lists have the newest first.
 struct Mailbox {
+    /// The game has no way to delete a report or a plain mail, so the oldest make room.
+    static constexpr std::size_t MaxReports = 20;
+    static constexpr int MaxPlainMails = 10;
+
     std::vector<Mail> mails;
     std::vector<FightReport> reports;
     bool hasNewMail = false;
@@ -153,6 +157,7 @@ struct Match {
 struct Raid {
     FightReport report;
     int loot = 0;
+    int honour = 0;
     int kills = 0;
     int damagePoint = 0;
 };

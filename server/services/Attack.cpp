@@ -81,7 +81,15 @@ void trainBosses(Context& context, std::string_view slots, int stars, Clientfigh
 void leaveForDefender(Context& context, int defenderId, const Raid& raid)
 {
     Player defender = context.store.loadPlayer(defenderId);
-    defender.arena.raids.push_back(raid);
+    auto& raids = defender.arena.raids;
+    raids.push_back(raid);
+    // For a player who stays away, raids whose reports the mailbox would drop anyway are only added up.
+    if (raids.size() > Mailbox::MaxReports) {
+        raids[1].loot += raids[0].loot;
+        raids[1].honour += raids[0].honour;
+        raids[1].kills += raids[0].kills;
+        raids.erase(raids.begin());
+    }
     context.store.savePlayer(defender);
 }
 
@@ -128,7 +136,7 @@ Clientfightfightendresponse reportAttack(Context& context, const Logicfightfight
                                  .units = request.monster(),
                                  .gold = isWon ? loot : losses * context.rules().defenceGoldPerKill,
                                  .honour = isWon ? -stake : stake};
-        leaveForDefender(context, match->opponent, {report, loot, losses, request.damagepoint()});
+        leaveForDefender(context, match->opponent, {report, loot, report.honour, losses, request.damagepoint()});
     }
     return reply;
 }
@@ -151,7 +159,7 @@ void settleRaids(Context& context)
     Player& player = context.player;
     for (Raid& raid : std::exchange(player.arena.raids, {})) {
         raid.report.honour = std::max(raid.report.honour, -player.honour);
-        changeHonour(player, raid.report.honour);
+        changeHonour(player, raid.honour);
         changeGold(player, context.tables, -raid.loot);
         player.defence.kills += raid.kills;
         player.defence.gold += raid.kills * context.rules().defenceGoldPerKill;

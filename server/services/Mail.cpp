@@ -12,10 +12,6 @@
 namespace server {
 namespace {
 
-// The game has no way to delete a report or a plain mail, so the oldest make room.
-constexpr std::size_t MaxReports = 20;
-constexpr int MaxPlainMails = 10;
-
 namespace SeenList {
 enum : int { Mails = 1, Reports };
 }
@@ -100,7 +96,7 @@ void postMail(Player& player, Mail mail)
     mailbox.mails.insert(mailbox.mails.begin(), std::move(mail));
     mailbox.hasNewMail = true;
     int plainMails = 0;
-    std::erase_if(mailbox.mails, [&](const Mail& kept) { return !kept.hasReward() && ++plainMails > MaxPlainMails; });
+    std::erase_if(mailbox.mails, [&](const Mail& kept) { return !kept.hasReward() && ++plainMails > Mailbox::MaxPlainMails; });
 }
 
 void postReport(Player& player, FightReport report)
@@ -108,7 +104,7 @@ void postReport(Player& player, FightReport report)
     auto& reports = player.mailbox.reports;
     report.id = ++player.mailbox.lastId;
     reports.insert(std::ranges::lower_bound(reports, report.time, std::greater(), &FightReport::time), report);
-    reports.resize(std::min(reports.size(), MaxReports));
+    reports.resize(std::min(reports.size(), Mailbox::MaxReports));
 }
 
 void postWelcomeMail(Context& context)

@@ -51,7 +51,7 @@ Opponent viewOf(const Player& rival, const Rules& rules)
     int honour = rival.honour;
     for (const Raid& raid : rival.arena.raids) {
         gold = std::max(gold - raid.loot, 0);
-        honour = std::max(honour + raid.report.honour, 0);
+        honour = std::max(honour + raid.honour, 0);
     }
     const int castleLevel = rival.levelOf(BuildingId::Castle);
     return {.name = rival.name,

@@ -137,6 +137,7 @@ void describe(Archive& archive, Raid& raid)
 {
     archive.field("report", raid.report);
     archive.field("loot", raid.loot);
+    archive.field("honour", raid.honour);
     archive.field("kills", raid.kills);
     archive.field("damagePoint", raid.damagePoint);
 }

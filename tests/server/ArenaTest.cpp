@@ -130,6 +130,27 @@ TEST_F(ServerArena, AnAttackReachesTheDefenderAtTheNextLogin)
     EXPECT_EQ(saved(defender).gold, 5000 - loot + profile.defencegold());
 }
 
+TEST_F(ServerArena, EveryAttackOnAnAbsentPlayerCountsAndNoGoldIsTakenTwice)
+{
+    constexpr int Attacks = 25;
+    WireClient defender = join({.gold = 5000});
+    WireClient attacker = join();
+    int loot = 0;
+    for (int count = 0; count < Attacks; ++count) {
+        waitSeconds(tables().rules.attackSeconds);
+        const auto match = search(attacker);
+        auto report = attack(attacker, match);
+        report.set_basecitygold(match.basecitygold());
+        attacker.ask<Clientfightfightendresponse>(MessageId::FightEndRequest, report);
+        loot += match.basecitygold();
+        search(attacker); // the same opponent is never offered twice running
+    }
+    EXPECT_EQ(saved(defender).arena.raids.size(), Mailbox::MaxReports);
+    const auto profile = defender.ask<Clientclientloginloginresponse>(MessageId::SessionLoginRequest);
+    EXPECT_EQ(profile.gold(), 5000 - loot);
+    EXPECT_EQ(profile.defencekill(), 2 * Attacks);
+}
+
 TEST_F(ServerArena, ADefeatTakesNoMoreThanThereIs)
 {
     tables().rules.searchGoldPerMineLevel = 50;
