@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/SceneObjectKind.h"
-#include "engine/scene/Node.h"
+#include "engine/Engine.h"
 
 /// The base of everything that the battle registry drives. The registry calls update() itself, once per frame, so a
 /// registered object does not ask the engine for updates.
