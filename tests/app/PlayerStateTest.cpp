@@ -40,9 +40,10 @@ TEST_F(PlayerState, TheBannerFollowsThePvpCountdown)
 {
     UserInfo* user = UserInfo::getInstance();
     user->setPVPHumanData(2, 66'000);
+    engine::Scene* scene = showEmptyScene();
     HumanBanner* banner = HumanBanner::create(HumanBanner::PvpAttacks);
     banner->setPosition({300, 600});
-    showEmptyScene()->addChild(banner);
+    scene->addChild(banner);
     frameAfter(1);
     runFrame(0);
     const auto labels = findAll<engine::DigitLabel>();
@@ -104,7 +105,8 @@ TEST_F(Dialogs, TheNewestMessageIsOnTopAndClosesItself)
 TEST_F(Dialogs, EveryTutorialStepHasItsText)
 {
     engine::Scene* scene = showEmptyScene();
-    for (const auto& [type, steps] : {std::pair{TeachType::Sweep, 1}, {TeachType::Attack, 3}, {TeachType::Campaign, 4}, {TeachType::Defence, 9}}) {
+    for (const auto& [type, steps] :
+         {std::pair{TeachType::Sweep, 1}, {TeachType::Attack, 3}, {TeachType::Campaign, 4}, {TeachType::Defence, 9}}) {
         for (int step = 0; step < steps; ++step) {
             scene->removeAllChildren();
             TeachHand* hand = TeachHand::create(type, step);

@@ -3,7 +3,6 @@
 #include "app/SceneObject.h"
 #include "battle/roles/RoleState.h"
 #include "battle/scene/PartitionIndex.h"
-#include "engine/armature/Armature.h"
 
 #include <array>
 

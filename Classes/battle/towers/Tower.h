@@ -3,8 +3,6 @@
 #include "app/SceneObject.h"
 #include "battle/scene/PartitionIndex.h"
 #include "battle/towers/TowerState.h"
-#include "engine/armature/Armature.h"
-#include "engine/widgets/Labels.h"
 
 #include <array>
 #include <string>
