@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneObject.h"
+#include "engine/armature/Armature.h"
 
 /// The flag on the point at which an attack's monsters are deployed.
 class AddMonsterFlag : public SceneObject {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneObject.h"
+#include "engine/armature/Armature.h"
 
 /// A farmer on the defence map who runs between two points, rests and works.
 class Citizen : public SceneObject {

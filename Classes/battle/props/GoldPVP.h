@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneObject.h"
+#include "engine/armature/Armature.h"
 
 /// A pile of the gold that the defence has earned. It hops now and then until it is collected.
 class GoldPVP : public SceneObject {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneObject.h"
+#include "engine/armature/Armature.h"
 
 /// The brief marker that confirms or refuses a rally point.
 class SelectEngineerPoint : public SceneObject {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneObject.h"
+#include "engine/armature/Armature.h"
 
 /// A piece of a map's scenery. Its id decides whether it is a picture, an armature, or the flag that shows the lives.
 class Shelter : public SceneObject {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneObject.h"
+#include "engine/scene/Sprite.h"
 
 /// A teleport point: where the hero can stand in a campaign level, a post for a hero on the defence map, and a deploy
 /// point in an attack, which opens when a monster has passed it.

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/SceneObject.h"
+#include "engine/armature/Armature.h"
 #include "battle/roles/RoleState.h"
-#include "battle/scene/PartitionIndex.h"
+#include "battle/scene/SceneController.h"
 
 #include <array>
 
@@ -17,8 +18,6 @@ public:
     static constexpr int kSkillSlots = 3;
     /// The m_facing of a unit that looks to the left.
     static constexpr int kFacingLeft = 2;
-    /// Where a hero waits while it is not on the map.
-    static constexpr engine::Vec2 kParkingPlace{-3000, 0};
 
     Role();
 
@@ -40,7 +39,6 @@ public:
     virtual int getSkillReductionCoolTime(int /*slot*/) { return 0; }
 
     bool isDead() const { return m_state == RoleState::Dead; }
-    bool isParked() const { return x() == kParkingPlace.x; }
     /// Whether the unit may look for a new target.
     bool isGetTargetMonster() const;
     /// `mode` is a TargetMode.

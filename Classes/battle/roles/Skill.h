@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneObject.h"
+#include "engine/armature/Armature.h"
 
 /// A meteor of the last boss's storm. It falls from its position to m_moveTo and bursts; it hurts nobody.
 class Skill : public SceneObject {

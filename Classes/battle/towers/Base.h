@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneObject.h"
+#include "engine/scene/Sprite.h"
 
 #include <array>
 

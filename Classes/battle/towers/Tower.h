@@ -1,11 +1,17 @@
 #pragma once
 
 #include "app/SceneObject.h"
-#include "battle/scene/PartitionIndex.h"
+#include "engine/scene/Sprite.h"
+#include "engine/armature/Armature.h"
+#include "battle/scene/SceneController.h"
 #include "battle/towers/TowerState.h"
 
 #include <array>
 #include <string>
+
+namespace engine {
+class DigitLabel;
+}
 
 class Base;
 class Monster;
