@@ -58,6 +58,11 @@ void showRuin(Node& node, float seconds)
     node.run(act::tintTo(seconds, kGreyTint));
 }
 
+Action floatAway(float fadeSeconds)
+{
+    return act::sequence(act::moveTo(0.3f, {0, 20}), act::spawn(act::fadeOut(fadeSeconds), act::moveTo(fadeSeconds, {0, 30})));
+}
+
 Rect toTouchBox(const Rect& box)
 {
     const float scale = battle().mapScale();

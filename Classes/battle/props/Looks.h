@@ -36,5 +36,7 @@ void reportEventsTo(engine::Armature* armature, Owner* owner)
 void setHighlight(engine::Node* node, bool on);
 /// Pops the node and greys it over `seconds`.
 void showRuin(engine::Node& node, float seconds);
+/// A pop-up's rise, at the end of which it fades for `fadeSeconds`.
+engine::Action floatAway(float fadeSeconds);
 /// A box of the map, multiplied by the map's scale as the scene's touches are.
 engine::Rect toTouchBox(const engine::Rect& box);

@@ -40,6 +40,7 @@ public:
     int m_heroIndex = kNoHero;
 
 private:
+    void showOnly(const engine::Sprite* shown);
     void callHero();
     void chooseForDeployment();
 };

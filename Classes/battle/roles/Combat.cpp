@@ -20,6 +20,11 @@ bool canBeFought(const Monster* monster)
            !monster->m_stealth;
 }
 
+bool canBeShot(const Monster& monster)
+{
+    return monster.m_hideMode != HideMode::Underground || monster.m_state == MonsterState::Melee;
+}
+
 bool canBeIntercepted(const Monster& monster)
 {
     return !monster.isDead() && monster.m_state != MonsterState::Hold && !monster.m_stealth;

@@ -30,6 +30,8 @@ inline constexpr engine::Rect kTargetField{10, 10, 1260, 700};
 
 /// Whether a monster that has been fought so far can be fought on.
 bool canBeFought(const Monster* monster);
+/// False for a monster under the ground, unless it has come up to fight.
+bool canBeShot(const Monster& monster);
 /// Alive and neither holding nor hidden: one that a squad may be sent at.
 bool canBeIntercepted(const Monster& monster);
 

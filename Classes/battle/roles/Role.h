@@ -9,7 +9,6 @@
 
 class Monster;
 class NeutralBoss;
-struct RoleInfo;
 
 /// A unit that monsters fight: a hero, a soldier, a summoned unit, the neutral boss or a besieged building.
 /// Each is a state machine switched by setState; its blows land on its armature's frame events.
@@ -39,6 +38,7 @@ public:
     virtual int getSkillReductionCoolTime(int /*slot*/) { return 0; }
 
     bool isDead() const { return m_state == RoleState::Dead; }
+    bool isParked() const;
     /// Whether the unit may look for a new target.
     bool isGetTargetMonster() const;
     /// `mode` is a TargetMode.
@@ -50,6 +50,8 @@ public:
     void releaseTarget();
     /// Never above the maximum.
     void heal(int amount);
+    /// Raises the life along with its maximum.
+    void addMaxHp(int amount);
 
     int m_state = RoleState::Stand;
     float m_stateTime = 0;
@@ -114,8 +116,8 @@ protected:
     void addFigure(std::string_view armature, std::string_view animation);
     /// Takes the figures of the table row of m_roleType and m_level; false when there is none.
     bool loadRoleInfo();
-    void addMaxHp(int amount);
     void sortByDepth(float offset = 0);
+    bool facesLeft() const { return m_armature->scaleX() < 0; }
     void faceLeft(bool left);
     void faceTowards(const engine::Node* target);
     void faceWalk();
@@ -130,12 +132,17 @@ protected:
     void stepEngage(float dt);
     /// The step of Stand: walks back to the station or regenerates on it. True when life was regained.
     bool stepStation(float dt);
+    /// Runs the regeneration timer; true when life was regained.
+    bool regenerate(float dt);
     /// Lets a freeze or sleep wear off; true while the unit is under one.
     bool stepDisabled(float dt);
     /// Runs the attack timer; true when it has begun the next attack.
     bool attackIsDue(float dt);
     void resetAttack();
 
+    /// Near enough, and low enough, to be fought hand to hand.
+    bool isInMeleeRange(const Monster& monster) const;
+    bool blocksTarget() const;
     /// Becomes the target's blocker if it has none.
     bool claimTarget();
     /// The same, also in place of a dead blocker.
@@ -144,11 +151,14 @@ protected:
     void letTargetWalkOn();
     /// Lets every monster walk on that this unit blocks or that shoots at it.
     void releaseAttackers();
-    /// The next of ten places around this unit for a monster that it draws in.
-    engine::Vec2 nextPullPlace(const Monster& monster);
+    /// Makes the monster leave its way for the next of ten places around this unit, and fight it.
+    void drawIn(Monster& monster);
 
     /// Takes life off and shows the rest; true when none is left.
     bool loseLife(int damage);
     /// Shows that word above the unit about every second time.
     void maybeShout(int shoutId);
+
+private:
+    void breakOffAttack();
 };

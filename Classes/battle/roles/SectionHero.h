@@ -2,10 +2,12 @@
 
 #include "battle/roles/Role.h"
 
+#include <optional>
 #include <vector>
 
 class HeroSkill;
 class WaterElementalRole;
+struct ArmatureLook;
 
 /// A hero in battle. The player moves it between teleport points and asks for its skills; the defender's heroes in an
 /// attack draw monsters in and cast by themselves.
@@ -31,6 +33,9 @@ public:
     int getAttackType() const;
     void onUseSkill(int skillId, int learnedLevel, int weaponLevel);
 
+    /// How far the player has trained that hero's first skill. Summoned units gain from it, whoever summons them.
+    static int ownFirstSkillLevel(int heroId);
+
     bool m_ranged = true;
     std::vector<engine::Strong<WaterElementalRole>> m_elementals;
     int m_hasteCharges = 0;
@@ -47,6 +52,7 @@ private:
     // Life and states (SectionHero.cpp)
     void loadSkillData();
     void loadHeroData();
+    float figureHeight() const;
     void playMovement(const std::string& movement);
     void playStand();
     void stepState(float dt);
@@ -75,7 +81,9 @@ private:
 
     // Casting (SectionHeroCast.cpp)
     void stepSkillCycle(float dt);
-    int firstSlot(bool requested) const;
+    void advanceCycle();
+    bool startAutomaticCast(float dt);
+    std::optional<int> firstSlot(bool requested) const;
     void stepCast(float dt);
     void useRequestedSkills();
     void onEndSkill();
@@ -83,6 +91,7 @@ private:
 
     // Skills (SectionHeroSkills.cpp)
     HeroSkill* addSkillObject(engine::Vec2 place, int z);
+    engine::Armature* showEffect(const ArmatureLook& look);
     engine::Armature* showEffect(int tag, std::string_view armature, engine::Vec2 place);
     engine::Vec2 aimPoint() const;
     void useHeal(const SkillFigures& skill);

@@ -27,7 +27,7 @@ private:
     void takePlace();
     void chooseTarget();
     void stepFight(float dt);
-    void playAttack();
+    const char* attackMovement() const;
     void shoot();
     void leaveHero();
 

@@ -10,8 +10,6 @@
 #include "battle/scene/BattleAccess.h"
 #include "battle/towers/Base.h"
 
-#include <limits>
-
 using namespace engine;
 
 namespace {
@@ -25,8 +23,7 @@ bool isExposed(const Monster& monster, int towerType)
     if (!monster.isVisible() || monster.m_hiddenWay || monster.isDead() || monster.m_state == MonsterState::Hold) {
         return false;
     }
-    const bool burrowed = monster.m_hideMode == HideMode::Underground && monster.m_state != MonsterState::Melee;
-    return (!burrowed || towerType == TowerType::Engineer) && kTargetField.contains(monster.position());
+    return (canBeShot(monster) || towerType == TowerType::Engineer) && kTargetField.contains(monster.position());
 }
 
 bool suitsMode(const Monster& monster, int mode, bool findsHidden)
