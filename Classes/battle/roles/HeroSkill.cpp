@@ -22,7 +22,8 @@ constexpr std::array<Vec2, 10> kTauntPlaces{
 
 Armature* showLight(Node& target)
 {
-    Armature* light = showArmature(target, {"Hero_Skill_Effect_1", "effect", kAnchorFoot, {0, -3}, 0, SkillEffectTag::Light});
+    Armature* light =
+        showArmature(target, {"Hero_Skill_Effect_1", "effect", kAnchorFoot, {0, -3}, 0, SkillEffectTag::Light});
     light->setScaleX(0.7f);
     return light;
 }
@@ -295,7 +296,6 @@ void HeroSkill::sendBack(Monster& monster)
     shakeOff(monster.m_blocker, monster);
     shakeOff(monster.m_rangedTarget, monster);
     monster.placeAtWaypoint(kSendBackWaypoint);
-    monster.measureSegment();
     monster.m_facing = facingOf(monster.m_to - monster.m_from);
     if (--m_count == 0) {
         finish();

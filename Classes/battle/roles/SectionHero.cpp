@@ -72,17 +72,17 @@ void SectionHero::loadSkillData()
             m_skillValues[slot] = {info->value1, info->value2, info->value3};
         }
     }
-    const auto takeProgress = [this](const auto* progress) {
+    const auto takeProgress = [this](const auto* progress, auto levelField) {
         if (progress) {
-            m_level = progress->level;
+            m_level = progress->*levelField;
             m_weaponLevel = progress->equip;
             setSkillLevel(progress->skill1, progress->skill2, progress->skill3);
         }
     };
     if (m_automatic) {
-        takeProgress(findIn(PVPSystem::getInstance()->m_defenderHeroes, m_heroId));
+        takeProgress(findIn(PVPSystem::getInstance()->m_defenderHeroes, m_heroId), &PVPAttackHeroInfo::heroLevel);
     } else {
-        takeProgress(findIn(UpGradeSystem::getInstance()->m_heroes, m_heroId));
+        takeProgress(findIn(UpGradeSystem::getInstance()->m_heroes, m_heroId), &HeroDataInfo::level);
     }
 }
 

@@ -4,6 +4,9 @@
 #include "battle/props/Looks.h"
 #include "battle/scene/BattleAccess.h"
 #include "battle/towers/UpgradeTower.h"
+
+#include "engine/scene/Menu.h"
+
 #include "battle_ui/BuildButton.h"
 #include "battle_ui/ExpandButton.h"
 #include "battle_ui/GameUI.h"
@@ -19,7 +22,6 @@ namespace {
 constexpr int kPictureTag = 1;
 constexpr int kPressedPictureTag = 2;
 constexpr int kNewlyUnlockedMark = -2;
-constexpr int kRepairOption = 99;
 constexpr int kTowerListCapacity = 3;
 
 // The sites that the tutorials point at, and the steps at which they do.
@@ -272,7 +274,7 @@ void Base::touchEndResponse()
         break;
     default:
         if (!scene.m_neutralButton->isVisible()) {
-            const int offer = m_buttonType == BaseButtonType::RuinedNeutral ? kRepairOption : m_towerType;
+            const int offer = m_buttonType == BaseButtonType::RuinedNeutral ? NeutralButton::kRuined : m_towerType;
             scene.m_neutralButton->appear(m_baseIndex, offer, position());
         }
         break;
