@@ -13,7 +13,7 @@ class MessageLite;
 
 /// The HTTP transport to the game server: one POST per request.
 ///
-/// A request body is the big-endian message id, for the logic server the session header (user id, check value,
+/// A request body is the big-endian message id, for the logic server the SessionHeader (user id, check value,
 /// server random), then the message. A reply body is the id, then the message.
 class NetworkManager {
 public:

@@ -25,10 +25,10 @@ bool HumanBanner::init(int kind)
 
 DigitLabel* HumanBanner::addLabel(float x)
 {
-    // Cut at the sheet's own cell size, then scaled to glyphs of 17 x 25.
+    // Cut at the sheet's own cell size, then scaled to glyphs of 17 x 25. A dark tint would merge the digits with
+    // their outline.
     DigitLabel* label = makeDigitLabel("");
     label->setScale(17.f / 35, 25.f / 44);
-    label->setColor({58, 34, 12});
     label->setX(x);
     addChild(label);
     return label;

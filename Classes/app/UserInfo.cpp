@@ -20,10 +20,10 @@ constexpr int MsPerSecond = 1000;
 /// What the host has handed over and the next frame has yet to take. It lies outside the instance, because the host's
 /// thread must not be the one to create that.
 struct StoreLogin {
-    bool failed = false;
-    bool pending = false;
-    std::string uid;
-    std::string session;
+    bool m_loginFailed = false;
+    bool m_storeLoginPending = false;
+    std::string m_storeUid;
+    std::string m_storeSession;
 };
 
 std::mutex storeLoginMutex;
@@ -56,12 +56,12 @@ void UserInfo::handOverStoreLogin(std::string uid, std::string session)
 {
     const std::lock_guard lock(storeLoginMutex);
     if (uid == "0") {
-        storeLogin.failed = true;
+        storeLogin.m_loginFailed = true;
         return;
     }
-    storeLogin.uid = std::move(uid);
-    storeLogin.session = std::move(session);
-    storeLogin.pending = true;
+    storeLogin.m_storeUid = std::move(uid);
+    storeLogin.m_storeSession = std::move(session);
+    storeLogin.m_storeLoginPending = true;
 }
 
 void UserInfo::setGold(int gold)
@@ -146,11 +146,11 @@ void UserInfo::update(float /*dt*/)
 void UserInfo::takeStoreLogin()
 {
     const StoreLogin login = takeHandOver();
-    if (login.pending) {
-        LoginSystem::getInstance()->onSendLoginClientRequest(StoreChannel, login.uid, login.session,
+    if (login.m_storeLoginPending) {
+        LoginSystem::getInstance()->onSendLoginClientRequest(StoreChannel, login.m_storeUid, login.m_storeSession,
                                                              LoginKind::Account);
     }
-    if (login.failed) {
+    if (login.m_loginFailed) {
         showMessage(ConfirmId::StoreLoginFailed, 4);
     }
 }
