@@ -157,6 +157,7 @@ struct TeleportInfo {
     int wayId = 1;
     int neutralIndex = 0; // its index along its path
     int deleteIndex = 0;  // the point that it replaces when captured
+    int heroIndex = -1;   // the defence hero that stands there
 };
 
 /// Where a way enters the map.

@@ -43,6 +43,7 @@ private:
     void onDelivery() override;
     void setFlightAttackRole() override;
     std::string_view rangedAnimation() const override { return "attack1"; }
+    bool walksOnAfter(const Role& target) const override;
     bool holdsEngagement(const Role* target) const override { return target != nullptr; }
 
     void loadMonsterData();
@@ -52,6 +53,7 @@ private:
     bool hasFinale() const;
     /// False when the finale's script takes the hit back.
     bool runFinale(int damage);
+    void handOver() const;
     void onDeathAnimationEnd();
 
     // BossMonsterSkills.cpp

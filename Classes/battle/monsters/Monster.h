@@ -13,12 +13,10 @@ class Role;
 struct MonsterInfo;
 struct MonsterSkillData;
 
-/// Tags of a monster's children.
+/// Tags of a monster's children, besides its life bar's.
 namespace MonsterTag {
 
-inline constexpr int LifeBar = 1001;
 inline constexpr int TeleportEffect = 1002;
-inline constexpr int LifeBarFrame = 1008; // bosses have none
 inline constexpr int HealEffect = 2002;
 inline constexpr int SwarmEffect = 551023;
 inline constexpr int FrostEffect = 551047;
@@ -168,15 +166,18 @@ protected:
     void takeNumbers(const MonsterInfo& row);
     SkillValues loadSkill(int skill) const;
     void attachArmature(const std::string& name);
-    void addLifeBar(std::string_view picture, int tag, float height);
     void showLife();
     /// Takes a hit off the life, less what the monster ignores. False when nothing is left of it.
     bool absorbHit(int damage);
-    /// Drops the campaign's coin, or counts the loss against the first of these army slots that holds its kind.
-    void payOut(int coinValue, int firstSlot, int lastSlot);
+    void dropCoin(int amount) const;
+    /// Counts an attack's loss against the first army slot from `begin` up to `end` that holds its kind.
+    void countLoss(int begin, int end) const;
+    static bool inMode(int gameMode);
     /// Lets go of all links and leaves the battle two seconds later.
     void finishDying();
-    void playTeleportEffect();
+    /// False while it is playing already.
+    bool playTeleportEffect();
+    void hideChild(int tag) const;
     void onCoolingSkillTime(float dt);
     void onMovementSpeed(float dt);
     void onContinuedHurt(float dt);
@@ -196,6 +197,7 @@ protected:
     // MonsterFight.cpp
     void updateDepth();
     void updateSelection();
+    void select();
     void stepHold();
     void onTaunt();
     /// False when the frame ends here.
@@ -203,9 +205,13 @@ protected:
     void stepState(float dt);
     /// Walks on, or turns to the target or blocker that it has by now.
     void advance(float dt);
+    /// False when it has stopped to attack.
+    bool approachRangedTarget();
     /// Runs the attack timer and starts `animation` against `target` when it is due.
     bool tickAttack(float dt, std::string_view animation, const Role& target);
     void endAttack();
+    /// Stands still for good, unless something sends it on.
+    void hold();
     /// The hit that a waiting monster takes from its blocker starts their fight.
     void answerBlocker();
     int damageAgainst(const Role& target) const;
@@ -221,6 +227,8 @@ protected:
     virtual void onDelivery() = 0;
     virtual void setFlightAttackRole() = 0;
     virtual std::string_view rangedAnimation() const = 0;
+    /// Whether it walks on after an engagement with this ranged target, even in an attack.
+    virtual bool walksOnAfter(const Role& target) const;
     /// Whether `target` still keeps it from its way.
     virtual bool holdsEngagement(const Role* target) const = 0;
     /// Called within three points of the place to which it was taunted or sent. False when it stops there.
@@ -235,8 +243,8 @@ private:
     void reachWaypoint();
     void passWaypoint(int type);
     void escape();
+    void leaveSoon();
     void onEnterTunnel();
-    void hold();
     void stepRanged(float dt);
     float distanceTo(const Role& unit) const;
     Role* getClosestTarget() const;
