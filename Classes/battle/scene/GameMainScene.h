@@ -42,14 +42,6 @@ struct TeleportInfo;
 struct Wave;
 struct WaveInfo;
 
-/// What GameMainScene::onSubmitNetworkDefenseData sends.
-namespace DefenceSubmit {
-
-inline constexpr int Towers = 0; // where the towers stand; the editor stays open
-inline constexpr int Finish = 1; // heroes and rally points; the player then goes home
-
-} // namespace DefenceSubmit
-
 class GameMainScene : public engine::Layer {
 public:
     template <class T>
@@ -134,6 +126,7 @@ public:
 
     void moveInHero(int index);
     void moveOutHero(int index);
+    /// `kind` is a DefenceChange. After the heroes and rally points the player goes home.
     void onSubmitNetworkDefenseData(int kind);
     Teleport* getTeleport(int index) const;
 
@@ -214,6 +207,7 @@ private:
     void loadSingleData();
     void loadNetworkDefense();
     void loadNetworkAttack();
+    void initMarker();
     void initLevelInfo();
     void initAttackLevelInfo();
     void initCoinValues(int neutralBosses);
@@ -226,6 +220,7 @@ private:
     engine::Vec2 shown(engine::Vec2 point) const;
     void loadTowerButtonInfo();
     void loadShelterInfo();
+    void addShelter(const engine::MapObject& object, int id, engine::Vec2 position);
     void loadTeleportInfo();
     void loadEntranceInfo();
     void loadWay();
@@ -258,6 +253,7 @@ private:
     void onTouchesMoved(std::span<const engine::Touch> touches);
     void onTouchesEnded(std::span<const engine::Touch> touches);
     void forgetTouch(const engine::Touch& touch);
+    /// `campaignStep` is the one, besides the purchase, during which the campaign's tutorial waits.
     bool tutorialWaitsForButton(int campaignStep) const;
     bool ignoresTaps() const;
     void touchBegan(const engine::Touch& touch);
@@ -274,6 +270,7 @@ private:
 
     // GameMainSceneHeroes.cpp
     void createCampaignHeroes(const TeleportInfo& start, int index);
+    void swapHeroes(SectionHero& current, SectionHero& other);
     void initUI();
 
     // GameMainSceneAttack.cpp
@@ -290,6 +287,7 @@ private:
     void initCityzen();
     void initGoldPiles();
     bool containsTouchGold(engine::Vec2 point);
+    void submitHeroesAndRallyPoints();
     void replayDamage();
     void replayChain(int segment, int root);
     void setDamageTowerState(int segment);
