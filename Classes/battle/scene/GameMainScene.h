@@ -42,6 +42,14 @@ struct TeleportInfo;
 struct Wave;
 struct WaveInfo;
 
+/// What GameMainScene::onSubmitNetworkDefenseData sends.
+namespace DefenceSubmit {
+
+inline constexpr int Towers = 0; // where the towers stand; the editor stays open
+inline constexpr int Finish = 1; // heroes and rally points; the player then goes home
+
+} // namespace DefenceSubmit
+
 class GameMainScene : public engine::Layer {
 public:
     template <class T>
@@ -126,7 +134,6 @@ public:
 
     void moveInHero(int index);
     void moveOutHero(int index);
-    /// `kind` is a DefenceChange. After the heroes and rally points the player goes home.
     void onSubmitNetworkDefenseData(int kind);
     Teleport* getTeleport(int index) const;
 

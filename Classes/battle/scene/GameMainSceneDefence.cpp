@@ -262,7 +262,7 @@ void GameMainScene::onSubmitNetworkDefenseData(int kind)
     if (!m_sceneController) {
         return;
     }
-    if (kind == DefenceChange::HeroesAndRallyPoints) {
+    if (kind == DefenceSubmit::Finish) {
         submitHeroesAndRallyPoints();
         // A request that started a re-login has cleared the battle and chosen the next scene.
         if (m_state != BattleState::Cleared) {
@@ -278,7 +278,7 @@ void GameMainScene::onSubmitNetworkDefenseData(int kind)
         }
     }
     if (!towers.empty()) {
-        PVPSystem::getInstance()->sendChangeDataMessage(kind, towers, "");
+        PVPSystem::getInstance()->sendChangeDataMessage(DefenceChange::Towers, towers, "");
     }
 }
 
