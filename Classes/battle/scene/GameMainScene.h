@@ -259,6 +259,7 @@ private:
     void onTouchesBegan(std::span<const engine::Touch> touches);
     void onTouchesMoved(std::span<const engine::Touch> touches);
     void onTouchesEnded(std::span<const engine::Touch> touches);
+    void onTouchesCancelled(std::span<const engine::Touch> touches);
     void forgetTouch(const engine::Touch& touch);
     /// `campaignStep` is the one, besides the purchase, during which the campaign's tutorial waits.
     bool tutorialWaitsForButton(int campaignStep) const;

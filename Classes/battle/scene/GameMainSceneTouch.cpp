@@ -74,12 +74,7 @@ void GameMainScene::listenForTouches()
         .began = [this](auto touches) { onTouchesBegan(touches); },
         .moved = [this](auto touches) { onTouchesMoved(touches); },
         .ended = [this](auto touches) { onTouchesEnded(touches); },
-        .cancelled =
-            [this](auto touches) {
-                for (const engine::Touch& touch : touches) {
-                    forgetTouch(touch);
-                }
-            },
+        .cancelled = [this](auto touches) { onTouchesCancelled(touches); },
     });
 }
 
@@ -122,7 +117,10 @@ void GameMainScene::onTouchesBegan(std::span<const engine::Touch> touches)
         finger->setPosition(touch.position);
         addChild(finger);
         m_touchPoints.emplace(touch.id, finger);
-        touchBegan(touch);
+        // Fingers that land together, as a mouse wheel's do, only zoom.
+        if (touches.size() == 1) {
+            touchBegan(touch);
+        }
     }
     if (m_touchPoints.size() == 2) {
         startPinch();
@@ -157,6 +155,23 @@ void GameMainScene::onTouchesEnded(std::span<const engine::Touch> touches)
     for (const engine::Touch& touch : touches) {
         forgetTouch(touch);
         touchEnded(touch);
+    }
+}
+
+void GameMainScene::onTouchesCancelled(std::span<const engine::Touch> touches)
+{
+    for (const engine::Touch& touch : touches) {
+        forgetTouch(touch);
+    }
+    // Whatever stayed pressed would answer to the end of the next touch.
+    m_teleportTouched = m_siteTouched = m_roleTouched = m_monsterTouched = false;
+    for (Base* site : m_bases) {
+        if (site->m_touchState == BaseTouchState::Pressed) {
+            site->setButtonInfo(BaseTouchState::Idle, site->m_buttonType);
+        }
+    }
+    for (Teleport* point : m_teleportPoints) {
+        point->m_isPressed = false;
     }
 }
 
