@@ -1,0 +1,169 @@
+#include "app/SettingsKey.h"
+#include "app/TowerType.h"
+#include "battle/monsters/BossMonster.h"
+#include "battle/monsters/MonsterKinds.h"
+#include "battle/roles/EngineerRole.h"
+#include "battle/roles/Skill.h"
+#include "battle/towers/EngineerTower.h"
+#include "support/StagedBattle.h"
+
+#include <algorithm>
+
+namespace {
+
+class Bosses : public StagedBattle {
+protected:
+    /// A boss beside a squad that can take any blow.
+    void meet(int kind, int starLevel = 0)
+    {
+        stage();
+        parkHero();
+        m_barracks = static_cast<EngineerTower*>(build(TowerType::Engineer));
+        runFor(6);
+        for (Role* soldier : m_barracks->m_soldiers) {
+            soldier->m_hp = soldier->m_maxHp = 100000;
+            soldier->m_regenAmount = 0;
+        }
+        m_boss = static_cast<BossMonster*>(spawn(kind, kMidWay - 1, starLevel));
+        m_boss->m_attack = m_boss->m_attackMode = 0;
+        m_boss->m_hp = m_boss->m_maxHp = 100000;
+    }
+
+    void cast(int skill)
+    {
+        m_boss->m_currentSkill = skill;
+        m_boss->setState(MonsterState::Skill);
+        runUntil([&] { return m_boss->m_state != MonsterState::Skill; }, 5);
+        runFrames(2);
+        saveScreen(engine::format("boss_%d_skill_%d", m_boss->m_monsterId, skill));
+    }
+
+    int soldiersIn(int state) const
+    {
+        return static_cast<int>(std::ranges::count_if(m_barracks->m_soldiers,
+                                                      [state](const Role* each) { return each->m_state == state; }));
+    }
+
+    static const MonsterSkillData& skillRow(int boss, int skill)
+    {
+        return Global::getInstance()->m_monsterSkillMap.at(boss * 100 + skill * 10 + 1);
+    }
+
+    int firstSoldiersLoss() const { return m_barracks->m_soldiers[0]->m_maxHp - m_barracks->m_soldiers[0]->m_hp; }
+
+    EngineerTower* m_barracks = nullptr;
+    BossMonster* m_boss = nullptr;
+};
+
+TEST_F(Bosses, TheBonecallerSpreadsAPlagueAndRaisesSkeletons)
+{
+    meet(MonsterId::Bonecaller);
+    const MonsterSkillData& plague = skillRow(MonsterId::Bonecaller, 2);
+    ASSERT_TRUE(m_boss->m_rangedTarget || runUntil([&] { return m_boss->m_rangedTarget; }, 1));
+    cast(BossSkillSlot::Second);
+    runFor(plague.duration + 2);
+    EXPECT_EQ(firstSoldiersLoss(), plague.duration * plague.amount);
+    EXPECT_EQ(m_barracks->m_soldiers[0]->m_plagueMark, 0);
+
+    cast(BossSkillSlot::First);
+    EXPECT_EQ(countMonsters(MonsterId::Skeleton), skillRow(MonsterId::Bonecaller, 1).amount);
+    EXPECT_LT(engine::distance(registry().m_monsters.back()->position(), m_boss->position()), 100);
+}
+
+TEST_F(Bosses, TheHiveQueenStingsAllAndPutsThemToSleep)
+{
+    meet(MonsterId::HiveQueen);
+    cast(BossSkillSlot::First);
+    EXPECT_EQ(firstSoldiersLoss(), skillRow(MonsterId::HiveQueen, 1).amount);
+
+    cast(BossSkillSlot::Second);
+    EXPECT_EQ(soldiersIn(RoleState::Asleep), 3);
+    const int waypoint = m_boss->m_waypointIndex;
+    runFor(skillRow(MonsterId::HiveQueen, 2).duration + 0.5f);
+    EXPECT_GT(m_boss->m_waypointIndex, waypoint);
+    EXPECT_EQ(soldiersIn(RoleState::Asleep), 0);
+}
+
+TEST_F(Bosses, TheHexerFreezesOneSoldierAndWeakensTowersFarAhead)
+{
+    meet(MonsterId::Hexer);
+    const Tower* ahead = build(TowerType::Arrow, 8);
+    const Tower* behind = build(TowerType::Arrow, 1);
+    cast(BossSkillSlot::First);
+    EXPECT_EQ(soldiersIn(RoleState::Frozen), 1);
+
+    cast(BossSkillSlot::Second);
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(ahead->m_weakenRatio, skillRow(MonsterId::Hexer, 2).amount);
+    EXPECT_EQ(behind->m_weakenRatio, 0);
+}
+
+TEST_F(Bosses, TheFrostWyrmFreezesAGroupAndTheTowers)
+{
+    meet(MonsterId::FrostWyrm);
+    cast(BossSkillSlot::First);
+    EXPECT_EQ(soldiersIn(RoleState::Frozen), 3);
+
+    cast(BossSkillSlot::Second);
+    EXPECT_EQ(m_barracks->m_towerState, TowerState::Frozen);
+}
+
+TEST_F(Bosses, TheCinderKingsStarsLetHimTurnMoreSoldiers)
+{
+    meet(MonsterId::CinderKing, 2);
+    Global::getInstance()->m_bossSkillUpgradeMap.at(1051).value7 = 1;
+    const int turned = static_cast<int>(skillRow(MonsterId::CinderKing, 2).amount) + 1;
+    cast(BossSkillSlot::Second);
+
+    EXPECT_EQ(soldiersIn(RoleState::Dead), turned);
+    EXPECT_EQ(countMonsters(MonsterId::GreaterSkeleton), turned);
+    runUntil([&] { return soldiersIn(RoleState::Dead) == 0; }, 20);
+    EXPECT_TRUE(m_barracks->m_soldiers[0]->isVisible());
+}
+
+TEST_F(Bosses, SkillsAlternateEvenWhenACastIsCutShort)
+{
+    stage();
+    parkHero();
+    auto* boss = static_cast<BossMonster*>(spawn(MonsterId::HiveQueen));
+    for (const int skill : {BossSkillSlot::First, BossSkillSlot::Second, BossSkillSlot::First}) {
+        runUntil([&] { return boss->m_state == MonsterState::Skill; }, 30);
+        EXPECT_EQ(boss->m_currentSkill, skill);
+        if (skill == BossSkillSlot::First) {
+            boss->setState(MonsterState::Walk);
+        }
+        runFor(3);
+    }
+}
+
+TEST_F(Bosses, OnlyTheFifthHeroEndsTheFinale)
+{
+    stage("[1, 105, 1, 1, 1, 2, 1, 0, 0, 0, 0, 0]", {.heroes = {{5, {}}}, .secondHero = 5});
+    const Tower* tower = build(TowerType::Arrow, 10);
+    postHero(6);
+    tap("Button_fight");
+    runUntil([] { return !registry().m_monsters.empty(); });
+    Monster* king = registry().m_monsters[0];
+    king->m_maxHp = 10000;
+    king->m_hp = 1000;
+
+    king->onDamage(600, AttackKind::Plain);
+    king->onDamage(9999, AttackKind::Plain);
+    EXPECT_EQ(king->m_hp, 500);
+    EXPECT_TRUE(battle().m_touchLocked);
+    runUntil([&] { return findAll<Skill>().size() == 15; }, 3);
+    EXPECT_TRUE(tower->m_isDisabled);
+    runFor(1.2f);
+    saveScreen("boss_finale");
+
+    // The first hero falls at one blow; the fifth comes in at the start point and waits there.
+    runUntil([] { return battle().m_heroSwapped; });
+    runUntil([&] { return king->isDead(); }, 120);
+    runUntil([] { return battle().childByTag(PopupTag::BattleResult); }, 120);
+    EXPECT_EQ(model().m_castleLife, battle().m_levelInfo->lives);
+    EXPECT_EQ(m_network.countSent(MessageId::VictoryRequest), 1);
+    EXPECT_TRUE(Global::getBoolForKey(SettingsKey::FinaleSeen));
+    EXPECT_EQ(model().m_bossScriptPhase, 0);
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+#include "ProtocolSystem/PVPHeartSystem/PVPHeartSystem.h"
+#include "ProtocolSystem/PVPSystem/PVPSystem.h"
+#include "app/LevelId.h"
+#include "app/SettingsKey.h"
+#include "app/TowerType.h"
+#include "app/UserInfo.h"
+#include "battle/monsters/BossMonster.h"
+#include "battle/monsters/MonsterKinds.h"
+#include "battle/props/AddMonsterFlag.h"
+#include "battle/props/GoldPVP.h"
+#include "battle/props/Teleport.h"
+#include "battle/roles/AttackBuilding.h"
+#include "battle/roles/SectionHero.h"
+#include "battle/scene/Parking.h"
+#include "battle/towers/Base.h"
+#include "battle/towers/Tower.h"
+#include "proto/logic_defencemap_change_request.pb.h"
+#include "proto/logic_fight_fightend_request.pb.h"
+#include "support/StagedBattle.h"
+
+using engine::Vec2;
+
+namespace {
+
+class DefenceEditor : public StagedBattle {
+protected:
+    void open()
+    {
+        choosePvpMap(GameMode::Defence);
+        PVPSystem::getInstance()->sendRequestDefenseDataMessage(LevelId::PvpMap);
+        runIntoBattle();
+    }
+
+    void finish()
+    {
+        tap("Button_finish");
+        runIntoScene(SceneTag::Home);
+    }
+
+    void post(int hero, int point)
+    {
+        tapAt(battle().getTeleport(point)->position());
+        battle().moveInHero(hero);
+        runFor(2);
+    }
+};
+
+TEST_F(DefenceEditor, TheTutorialCanBeFollowedByItsHands)
+{
+    loginAs({.gold = 10000, .diamonds = 50, .buildings = {{1, 2}}});
+    Global::setBoolForKey(SettingsKey::TeachDefence, false);
+    open();
+
+    const Vec2 hands[] = {{670, 370}, {540, 70}, {640, 70},  {670, 370}, {640, 70},
+                          {575, 370}, {510, 40}, {870, 435}, {50, 50}};
+    for (int step = 0; step < std::ssize(hands); ++step) {
+        ASSERT_FALSE(battle().m_teachPvpDone);
+        ASSERT_EQ(battle().m_teachPvpStep, step);
+        tapAt(hands[step]);
+        runFor(1.5f);
+    }
+    saveScreen("battle_defence");
+    finish();
+
+    open();
+    EXPECT_TRUE(site(19)->m_tower);
+    EXPECT_EQ(battle().m_pvpHeroes[0]->position(), Vec2(870, 435));
+    expectClientMatchesServer();
+}
+
+TEST_F(DefenceEditor, HeroesAreLimitedAndTheirRemovalIsKept)
+{
+    loginAs({.heroes = {{2, {}}}});
+    Global::getInstance()->m_castleLimitMap.at(1).heroLimit = 1;
+    open();
+    post(0, 3);
+    post(1, 5);
+    EXPECT_EQ(openMessage(), ConfirmId::HeroLimit);
+    closePopup(PopupTag::Confirm);
+    finish();
+    EXPECT_EQ(m_network.lastSent<Logicdefencemapchangerequest>(MessageId::ChangeDefenceMapRequest).changeinfo(),
+              "1003,1&");
+
+    open();
+    tapAt(battle().getTeleport(3)->position());
+    finish();
+    open();
+    EXPECT_TRUE(isParked(*battle().m_pvpHeroes[0]));
+}
+
+TEST_F(DefenceEditor, TheLastAttackIsReplayedOnceAndItsGoldCanBeCollected)
+{
+    // Site 1 belongs to point 2, site 2 to point 3 and site 7 to point 8.
+    loginAs({.gold = 100, .towers = {{.site = 1, .kind = 1}, {.site = 2, .kind = 1}, {.site = 7, .kind = 1}}});
+    PVPSystem* service = PVPSystem::getInstance();
+    service->m_damagePoint = 30;
+    service->m_defenceKill = 250;
+    service->m_defenceGold = 40;
+    open();
+
+    EXPECT_EQ(site(1)->m_tower->m_towerState, TowerState::Ruined);
+    EXPECT_EQ(site(2)->m_tower->m_towerState, TowerState::Ruined);
+    EXPECT_NE(site(7)->m_tower->m_towerState, TowerState::Ruined);
+    EXPECT_EQ(service->m_damagePoint, 0);
+    const std::vector<GoldPVP*> piles = findAll<GoldPVP>();
+    ASSERT_EQ(piles.size(), 100u);
+    const Vec2 pile = piles[0]->position();
+    saveScreen("battle_replay");
+
+    m_network.holdReplies();
+    tapAt(pile);
+    EXPECT_EQ(UserInfo::getInstance()->m_gold, 100);
+    runFor(5);
+    tapAt(pile);
+    tapAt(pile);
+    EXPECT_EQ(UserInfo::getInstance()->m_gold, 140);
+}
+
+TEST_F(DefenceEditor, AReloginFromInsideATowersUpdateLeadsHome)
+{
+    loginAs({.gold = 1000});
+    open();
+    tapAt(site(6)->position());
+    runFor(1);
+    tapAt({540, 70});
+    awaitReplies();
+    skipClock(700);
+
+    runUntil([] { return runningSceneIs(SceneTag::Welcome); });
+    runIntoScene(SceneTag::Home);
+    expectClientMatchesServer();
+}
+
+class Attack : public StagedBattle {
+protected:
+    /// Attacks a map without towers or heroes.
+    void attackWith(std::array<int, DataModel::ArmySlots> army)
+    {
+        Account account{.gold = 2000};
+        for (const int kind : army) {
+            if (kind > 0) {
+                account.monsters[kind] = {.isObtained = true, .stars = 1};
+            }
+        }
+        loginAs(account);
+        PVPSystem* service = PVPSystem::getInstance();
+        service->sendMatchingAttackUserMessage(MatchMode::NewScene);
+        runIntoScene(SceneTag::Search);
+        service->m_defencePoints.clear();
+        service->m_defenderHeroes.clear();
+        model().m_armySlots = army;
+        PVPHeartSystem::getInstance()->sendUseHeartPVPRequest();
+        runIntoBattle();
+    }
+
+    void send(int slot, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            battle().onPVPAttackAutoAddMonster(slot);
+        }
+        runFrame();
+    }
+};
+
+TEST_F(Attack, AnArmyTakesBothWaysAndBothBuildings)
+{
+    attackWith({6, 9, 8, 101, 0});
+    send(0, 2);
+    send(1, 2);
+    runUntil([] { return battle().m_damageCode == 20; });
+    EXPECT_EQ(battle().m_deployFlag->m_flagPointId, 2);
+    EXPECT_FALSE(battle().getTeleport(1));
+    runUntil([] { return battle().m_leftBuilding->m_hp < 1000; }, 100);
+    saveScreen("battle_attack");
+    runUntil([] { return battle().m_leftBuilding->isDead(); }, 100);
+
+    tapAt(battle().getTeleport(4)->position());
+    send(2, 3);
+    runUntil([] { return battle().childByTag(PopupTag::BattleResult); }, 150);
+
+    const auto report = m_network.lastSent<Logicfightfightendrequest>(MessageId::FightEndRequest);
+    EXPECT_EQ(report.monster(), "6,2,0,0&9,2,0,0&8,3,0,0&101,1,0,0&");
+    EXPECT_EQ(report.basecitytype(), 0);
+    EXPECT_EQ(report.goldboxtype(), 0);
+    EXPECT_EQ(report.damagepoint(), 87);
+    expectClientMatchesServer();
+}
+
+TEST_F(Attack, ABatchStopsAtTheCapacityAndTheAttackEndsWithTheArmy)
+{
+    attackWith({1, 0, 0, 0, 0});
+    MonsterInfo& row = Global::getInstance()->m_monsterMap.at(101);
+    row.seat = 3;
+    row.groupSize = 3;
+    model().m_armyUnitsLeft = 4;
+    const int gold = model().m_battleGold;
+    send(0, 2);
+
+    ASSERT_EQ(registry().m_monsters.size(), 2u);
+    EXPECT_EQ(model().m_battleGold, gold - row.mercenary);
+    Monster* second = registry().m_monsters[1];
+    EXPECT_EQ(second->m_wayType, 2);
+    EXPECT_EQ(second->m_speed, row.speed + Monster::kDeployBoost);
+    runFor(3);
+    EXPECT_EQ(second->m_speed, row.speed);
+
+    for (Monster* monster : registry().m_monsters) {
+        monster->onDamage(9999, AttackKind::Plain);
+    }
+    runUntil([&] { return m_network.countSent(MessageId::FightEndRequest) == 1; }, 10);
+    EXPECT_EQ(m_network.lastSent<Logicfightfightendrequest>(MessageId::FightEndRequest).monster(), "1,2,2,1&");
+}
+
+TEST_F(Attack, BossesAreTeleportedSwappedAndSucceedEachOther)
+{
+    attackWith({1, 0, 0, 101, 102});
+    BossMonster* first = battle().m_boss1;
+    BossMonster* second = battle().m_boss2;
+    runFor(10);
+    const Vec2 point = battle().getTeleport(4)->position();
+    tapAt(point);
+    const Vec2 landed = first->position();
+    runFor(1);
+    EXPECT_LT(engine::distance(landed, point), 45);
+    EXPECT_NEAR(engine::distance(landed, first->position()), first->m_speed, 2);
+
+    const Vec2 place = first->position();
+    EXPECT_FALSE(battle().onReplaceBossMonster(1));
+    ASSERT_TRUE(battle().onReplaceBossMonster(0));
+    EXPECT_EQ(second->position(), place);
+    runFor(1);
+    EXPECT_TRUE(isParked(*first));
+
+    second->onDamage(99999, AttackKind::Plain);
+    EXPECT_EQ(first->position(), second->position());
+    runFor(5);
+    EXPECT_FALSE(battle().m_boss2);
+    EXPECT_EQ(first->m_state, MonsterState::Walk);
+    EXPECT_EQ(model().m_killCounts[4], 1);
+}
+
+TEST_F(Attack, TheBurrowerDigsInAndWalksOnAfterAFight)
+{
+    attackWith({MonsterId::Burrower, 0, 0, 0, 0});
+    send(0, 1);
+    runFor(3);
+    Monster* burrower = registry().m_monsters[0];
+    burrower->setState(MonsterState::Melee);
+    burrower->setState(MonsterState::Walk);
+    ASSERT_EQ(burrower->m_state, MonsterState::Hold);
+
+    runUntil([&] { return burrower->m_state == MonsterState::Walk; }, 3);
+}
+
+} // namespace
