@@ -149,7 +149,7 @@ protected:
         service->m_defencePoints.clear();
         service->m_defenderHeroes.clear();
         model().m_armySlots = army;
-        PVPHeartSystem::getInstance()->sendUseHeartPVPRequest();
+        PVPHeartSystem::getInstance()->sendUsePVPHeartRequest();
         runIntoBattle();
     }
 
