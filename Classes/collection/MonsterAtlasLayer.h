@@ -60,7 +60,7 @@ private:
     bool m_isTurning = false;
     bool m_hasRecruited = false;
     std::array<engine::Strong<engine::ImageView>, MonsterId::AttackerCount> m_cardPictures;
-    engine::Strong<TeachHand> m_teachHand; // null when the tutorial was done before
+    engine::Strong<TeachHand> m_teachHand;
     bool m_teachDone = false;
     bool m_teachArmed = false;
 };

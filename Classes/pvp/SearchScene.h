@@ -73,6 +73,8 @@ private:
     void addAttackPips();
     void changeTili();
     void cheackTeach();
+    /// Null once the tutorial is done.
+    TeachHand* teachHand(int step) const;
 
     void initTower();
     void addNeutralTower(int kind, int level, engine::Vec2 position);
