@@ -6,6 +6,9 @@ namespace PopupTag {
 inline constexpr int BattleResult = 444; // child of the battle layer
 inline constexpr int Mail = 3001;
 inline constexpr int Ranking = 3002;
+inline constexpr int DefenceMapChooser = 3003;
+inline constexpr int OpponentClass = 3004;
+inline constexpr int MonsterList = 3005;
 inline constexpr int Workers = 3006;
 inline constexpr int Confirm = 3007;
 inline constexpr int HeroUpgrade = 3008;

@@ -11,4 +11,14 @@ inline constexpr int Search = 6011;
 inline constexpr int Story = 6014;
 inline constexpr int Welcome = 6016;
 
+// Scenes that nothing opens at present.
+inline constexpr int About = 6003;
+inline constexpr int Shop = 6004;
+inline constexpr int Atlas = 6006;
+inline constexpr int PvpHub = 6009;
+inline constexpr int Achievements = 6010;
+inline constexpr int HeroCards = 6012;
+inline constexpr int Bestiary = 6013;
+inline constexpr int TowerTrainer = 6015;
+
 } // namespace SceneTag
