@@ -20,21 +20,15 @@ namespace {
 
 struct FigurePose {
     Vec2 feet;
-    float scale;
+    float scale = 1;
     const char* animation = "stand";
 };
 
-/// Heroes are drawn for the battlefield, and would be lost on the card at that size.
-constexpr float HeroScale = 2.6f;
-
-constexpr std::array<FigurePose, HeroId::Count> HeroPoses{{{{330, 160}, HeroScale},
-                                                           {{330, 160}, HeroScale},
-                                                           {{310, 160}, HeroScale},
-                                                           {{330, 160}, HeroScale},
-                                                           {{330, 160}, HeroScale}}};
+constexpr std::array<FigurePose, HeroId::Count> HeroPoses{
+    {{{330, 160}}, {{330, 160}}, {{310, 160}}, {{330, 160}}, {{330, 160}}}};
 
 constexpr std::array<FigurePose, MonsterId::BossCount> BossPoses{
-    {{{330, 160}, 1}, {{320, 140}, 1}, {{330, 160}, 1}, {{310, 150}, 0.8f, "stand1"}, {{310, 125}, 1}}};
+    {{{330, 160}}, {{320, 140}}, {{330, 160}}, {{310, 150}, 0.8f, "stand1"}, {{310, 125}}}};
 
 constexpr int NoFigure = -1;
 constexpr int GradeStarCount = MaxBossGrade / 2;

@@ -13,6 +13,7 @@ bool HeroButton::init(int heroId)
     m_focusEffect = makeArmature("atlas_focus");
     m_focusEffect->setVisible(false);
     m_figure = makeArmature(format("hero_%d", heroId), "stand");
+    m_figure->setScale(0.55f);
     m_normalColor = m_figure->color();
     for (Armature* armature : {m_focusEffect.get(), m_figure.get()}) {
         armature->setEventHandler([this](const std::string& event) { onFrameEvent(event); });
