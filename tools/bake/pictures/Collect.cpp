@@ -49,7 +49,8 @@ Drawing describe(const Bake& bake, const SvgFile& file, pugi::xml_node element, 
         drawing.box = Box{box[0], box[1], box[2], box[3]};
     }
     if (const auto slice = own.attribute("data-slice")) {
-        const auto borders = asNumber(slice.value()) ? std::vector(4, slice.as_double()) : numbersIn(own, "data-slice", 4);
+        const auto borders =
+            asNumber(slice.value()) ? std::vector(4, slice.as_double()) : numbersIn(own, "data-slice", 4);
         for (const double border : borders) {
             drawing.slice += (drawing.slice.empty() ? "" : " ") + formatNumber(border);
         }
@@ -67,8 +68,13 @@ void collectSkin(Bake& bake, const SvgFile& file, pugi::xml_node element)
         }
         auto part = std::ranges::find(skin.parts, name, &SkinPart::name);
         if (part == skin.parts.end()) {
-            const auto joint = child.attribute("data-joint") ? numbersIn(child, "data-joint", 2) : std::vector{0.0, 0.0};
-            part = skin.parts.insert(part, {name, child.attribute("data-parent").value(), {joint[0], -joint[1]}, {}, child.attribute("data-hidden").as_bool()});
+            const auto joint =
+                child.attribute("data-joint") ? numbersIn(child, "data-joint", 2) : std::vector{0.0, 0.0};
+            part = skin.parts.insert(part, {name,
+                                            child.attribute("data-parent").value(),
+                                            {joint[0], -joint[1]},
+                                            {},
+                                            child.attribute("data-hidden").as_bool()});
         }
         Drawing drawing = describe(bake, file, element, child);
         drawing.name += "/" + name + (part->frames.empty() ? "" : "." + std::to_string(part->frames.size()));
@@ -125,7 +131,8 @@ void addDrawing(Bake& bake, Drawing drawing)
 void collectDrawings(Bake& bake)
 {
     auto paths = listFiles(bake.source / "art", ".svg");
-    std::ranges::stable_partition(paths, [&](const Path& path) { return bake.nameOf(path) == "art/kit/look.svg"; });
+    std::stable_partition(paths.begin(), paths.end(),
+                          [&](const Path& path) { return bake.nameOf(path) == "art/kit/look.svg"; });
     for (const Path& path : paths) {
         bake.report.attempt(bake.nameOf(path), [&] { bake.art.add(bake.nameOf(path), readFile(path)); });
     }
