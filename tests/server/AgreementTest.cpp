@@ -107,4 +107,15 @@ TEST_F(Agreement, HoldsWhenTheReplyToAVictoryIsLost)
     EXPECT_EQ(UserInfo::getInstance()->m_gold, gold + 300);
 }
 
+TEST_F(Agreement, HoldsAfterTheRefundOfADefeat)
+{
+    loginAs({.stamina = 6});
+    startLevel(0);
+    EXPECT_LT(serverPlayer().stamina.points, 6);
+    SingleSystem::getInstance()->sendGameVictoryQequestMessage(0, 0, 0, false, false);
+
+    expectClientMatchesServer();
+    EXPECT_EQ(UserInfo::getInstance()->m_stamina, 6);
+}
+
 } // namespace
