@@ -282,7 +282,7 @@ void BuildingAnimation::timeChange(int seconds)
 
 void BuildingAnimation::prograssChange(int remaining, int total)
 {
-    m_progress->setPercent(percentOf(total - remaining, total));
+    m_progress->setPercent(barPercent(total - remaining, total));
     m_progress->setVisible(remaining > 0);
     m_progressBack->setVisible(remaining > 0);
 }

@@ -54,8 +54,8 @@ void InfoLayer::showGrowth(std::string_view label, const char* bar, int level, i
     const int top = figureAt(kTopLevel);
     // In this label's digit sheet, ':' is a plus sign.
     setText(label, level < kTopLevel ? format("%d:%d", now, next - now) : std::to_string(top));
-    find<LoadingBar>(format("ProgressBar_%s_hp", bar))->setPercent(percentOf(now, top));
-    find<LoadingBar>(format("ProgressBar_%s_hp_up", bar))->setPercent(percentOf(next, top));
+    find<LoadingBar>(format("ProgressBar_%s_hp", bar))->setPercent(barPercent(now, top));
+    find<LoadingBar>(format("ProgressBar_%s_hp_up", bar))->setPercent(barPercent(next, top));
 }
 
 void InfoLayer::setBuildlevel(int kind)

@@ -122,7 +122,7 @@ void MenuScene::showGold(int gold)
 {
     m_coinLabel->setNumber(gold);
     if (m_goldCap != 0) {
-        m_coinBar->setPercent(percentOf(gold, m_goldCap));
+        m_coinBar->setPercent(barPercent(gold, m_goldCap));
     }
 }
 

@@ -36,7 +36,7 @@ std::string PlayerLevel::text() const
 
 float PlayerLevel::percent() const
 {
-    return percentOf(experience, needed);
+    return barPercent(experience, needed);
 }
 
 std::string playerIdText()
@@ -58,7 +58,7 @@ void showPlayerHead(Widget* frame)
     frame->addChild(makeHeadImage(UserInfo::getInstance()->m_iconId), 0, kHeadTag);
 }
 
-float percentOf(int part, int whole)
+float barPercent(int part, int whole)
 {
     return whole == 0 ? 0 : static_cast<float>(std::trunc(100.0 * part / whole));
 }

@@ -29,4 +29,4 @@ engine::ImageView* makeHeadImage(int iconId);
 void showPlayerHead(engine::Widget* frame);
 
 /// A share for a bar, in whole percent; 0 of a whole of 0.
-float percentOf(int part, int whole);
+float barPercent(int part, int whole);
