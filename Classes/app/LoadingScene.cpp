@@ -76,7 +76,7 @@ void loadTables()
 
 void loadEffects()
 {
-    load({"BossBullet", "TeleportEffects", "star", "Effect_Treat", "ui_gameresult", "ui_gameresult2"});
+    load({"BossBullet", "TeleportEffects", "ui_gameresult", "ui_gameresult2"});
     if (gameMode() == GameMode::Campaign) {
         load({"anim_qizi_jiangqixiaoguo", "anim_qizi_jiangqixiaoguo2"});
     } else {

@@ -1,4 +1,5 @@
 #include "app/Global.h"
+#include "app/JsonParse.h"
 #include "app/Md5.h"
 #include "proto/client_gameversion_check_response.pb.h"
 #include "proto/login_gameversion_check_request.pb.h"
@@ -86,7 +87,8 @@ protected:
         tap(updateButton());
         runUntil([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
-            return updateButton() || m_network.countSent(MessageId::ValidateRequest) > 0 || !m_host.installedPackages.empty();
+            return updateButton() || m_network.countSent(MessageId::ValidateRequest) > 0 ||
+                   !m_host.installedPackages.empty();
         });
     }
 
@@ -112,7 +114,9 @@ TEST_F(SelfUpdate, AResourcePackageHoldsFromTheNextStart)
         runUpdate();
         runIntoScene(SceneTag::Home);
     });
-    EXPECT_EQ(fs::status(writableDir() + "/download").permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
+    EXPECT_EQ(fs::status(writableDir() + "/download").permissions() &
+                  (fs::perms::group_write | fs::perms::others_write),
+              fs::perms::none);
 
     // Offered again, the version is known and the login goes on without the package.
     auto offer = publish(NewResources);
@@ -120,8 +124,9 @@ TEST_F(SelfUpdate, AResourcePackageHoldsFromTheNextStart)
     launchWith(offer);
     runUpdate();
     runIntoScene(SceneTag::Home);
-    EXPECT_EQ(m_network.lastSent<Logingameversioncheckrequest>(MessageId::VersionCheckRequest).resourceversion(), "1.0.7");
-    startLevel(0);
+    EXPECT_EQ(m_network.lastSent<Logingameversioncheckrequest>(MessageId::VersionCheckRequest).resourceversion(),
+              "1.0.7");
+    JsonParse::readLevelJson();
     EXPECT_EQ(Global::getInstance()->getLevelInfo(0)->lives, 77);
 }
 
