@@ -64,7 +64,10 @@ TileSet readTileSet(pugi::xml_node node)
     if (!(tile.width >= 1 && tile.height >= 1 && whole.width >= tile.width && whole.height >= tile.height)) {
         throw MalformedContent(format("tile set \"%s\": bad sizes", node.attribute("name").value()));
     }
-    const std::string name = std::filesystem::path(image.attribute("source").value()).filename();
+    // The property names a sharper picture than the one that a map editor can show.
+    const std::string file = std::filesystem::path(image.attribute("source").value()).filename();
+    const std::string name =
+        node.child("properties").find_child_by_attribute("name", "picture").attribute("value").as_string(file.c_str());
     return {node.attribute("firstgid").as_uint(1),
             pictures().find(name),
             {tile.width / whole.width, tile.height / whole.height},

@@ -2,6 +2,7 @@
 
 #include "bake/armatures/Armature.h"
 #include "bake/layouts/Layouts.h"
+#include "bake/maps/Maps.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/sound/Sounds.h"
 
@@ -19,9 +20,6 @@ void copyPlainFiles(Bake& bake, Output& output)
     for (const Path& file : listFiles(bake.source / "tables", ".json")) {
         copyFile(bake, output, file);
     }
-    for (const Path& file : listFiles(bake.source / "maps", ".tmx")) {
-        copyFile(bake, output, file);
-    }
     copyFile(bake, output, bake.source / "strings.xml");
 }
 
@@ -29,12 +27,13 @@ void copyPlainFiles(Bake& bake, Output& output)
 
 int bakeContent(Bake& bake, const Path& outputFolder)
 {
-    // Whatever adds to `bake.drawings` runs between these two.
     collectDrawings(bake);
+    collectMaps(bake);
     renderDrawings(bake);
 
     Output output(outputFolder);
-    for (const auto step : {writePictures, writeFonts, writeArmatures, writeLayouts, writeSounds, copyPlainFiles}) {
+    for (const auto step :
+         {writePictures, writeFonts, writeArmatures, writeLayouts, writeSounds, writeMaps, copyPlainFiles}) {
         step(bake, output);
     }
     output.finish();

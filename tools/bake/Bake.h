@@ -21,6 +21,8 @@ struct Bake {
     std::map<std::string, Drawing> drawings;
     std::map<std::string, Skin> skins;
     std::vector<Font> fonts;
+    /// The completed TMX texts, by file name.
+    std::map<std::string, std::string> maps;
 };
 
 /// Runs every step and leaves its faults in the report. Returns the number of files that had to be written.

@@ -1,6 +1,7 @@
 #include "bake/Preview.h"
 
 #include "bake/armatures/Armature.h"
+#include "bake/maps/Maps.h"
 #include "bake/pictures/Canvas.h"
 #include "bake/pictures/Pictures.h"
 
@@ -34,7 +35,8 @@ bool matches(const std::string& pattern, const std::string& name)
 
 void drawPicture(cairo_t* context, const Bake& bake, const Drawing& drawing, double opacity)
 {
-    const Surface pixels(cairo_image_surface_create_from_png(cachedPicture(bake, drawing).c_str()), cairo_surface_destroy);
+    const Surface pixels(cairo_image_surface_create_from_png(cachedPicture(bake, drawing).c_str()),
+                         cairo_surface_destroy);
     const Box box = drawing.box.value();
     cairo_translate(context, box.x, box.y);
     cairo_scale(context, box.width / drawing.pixelWidth(), box.height / drawing.pixelHeight());
@@ -48,11 +50,17 @@ void drawMoment(cairo_t* context, const Bake& bake, const Armature& armature, co
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, {}, [&](int bone) { return armature.bones[bone].z; });
     for (const int bone : order) {
-        const auto found = poses[bone].frame < 0 ? bake.drawings.end() : bake.drawings.find(armature.bones[bone].pictures[poses[bone].frame]);
+        const auto found = poses[bone].frame < 0 ? bake.drawings.end()
+                                                 : bake.drawings.find(armature.bones[bone].pictures[poses[bone].frame]);
         const Point origin = armature.place(poses, bone, {0, 0});
         const Point right = armature.place(poses, bone, {1, 0});
         const Point down = armature.place(poses, bone, {0, -1});
-        const cairo_matrix_t matrix{right[0] - origin[0], origin[1] - right[1], down[0] - origin[0], origin[1] - down[1], origin[0], -origin[1]};
+        const cairo_matrix_t matrix{right[0] - origin[0],
+                                    origin[1] - right[1],
+                                    down[0] - origin[0],
+                                    origin[1] - down[1],
+                                    origin[0],
+                                    -origin[1]};
         constexpr double kSmallestArea = 1e-3;
         if (found == bake.drawings.end() || std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx) < kSmallestArea) {
             continue;
@@ -95,10 +103,13 @@ void addCells(Bake& bake, const std::vector<Armature>& armatures, const std::str
 {
     const auto colon = pattern.find(':');
     const std::string subject = pattern.substr(0, colon);
-    const auto chosen = [&](const std::string& name, const std::string& file) { return matches(subject, name) || matches(subject, file) || matches(subject, (bake.source / file).string()); };
+    const auto chosen = [&](const std::string& name, const std::string& file) {
+        return matches(subject, name) || matches(subject, file) || matches(subject, (bake.source / file).string());
+    };
     for (const Armature& armature : armatures) {
         for (const Animation& animation : armature.animations) {
-            if (chosen(armature.name, armature.source) && (colon == std::string::npos || matches(pattern.substr(colon + 1), animation.name))) {
+            if (chosen(armature.name, armature.source) &&
+                (colon == std::string::npos || matches(pattern.substr(colon + 1), animation.name))) {
                 cells.push_back(animationCell(bake, armature, animation));
             }
         }
@@ -114,7 +125,8 @@ void addCells(Bake& bake, const std::vector<Armature>& armatures, const std::str
     }
     for (const auto& [name, drawing] : bake.drawings) {
         // Parts and glyphs show only when asked for with their slash.
-        if (name.find('/') == std::string::npos ? chosen(name, drawing.file) : subject.find('/') != std::string::npos && matches(subject, name)) {
+        if (name.find('/') == std::string::npos ? chosen(name, drawing.file)
+                                                : subject.find('/') != std::string::npos && matches(subject, name)) {
             cells.push_back(pictureCell(bake, drawing));
         }
     }
@@ -132,13 +144,15 @@ Point arrange(std::vector<Cell>& cells, double zoom)
     Point next{kGap, kGap};
     Point size{};
     for (Cell& cell : cells) {
-        const double width = std::max(cell.box.width * scaleOf(cell, zoom), static_cast<double>(cell.caption.size()) * kLetterWidth);
+        const double width =
+            std::max(cell.box.width * scaleOf(cell, zoom), static_cast<double>(cell.caption.size()) * kLetterWidth);
         if (next[0] > kGap && next[0] + width > kSheetWidth) {
             next = {kGap, size[1]};
         }
         cell.corner = next;
         next[0] += width + kGap;
-        size = {std::max(size[0], next[0]), std::max(size[1], next[1] + kCaptionHeight + cell.box.height * scaleOf(cell, zoom) + kGap)};
+        size = {std::max(size[0], next[0]),
+                std::max(size[1], next[1] + kCaptionHeight + cell.box.height * scaleOf(cell, zoom) + kGap)};
     }
     return size;
 }
@@ -148,6 +162,7 @@ Point arrange(std::vector<Cell>& cells, double zoom)
 void writePreview(Bake& bake, const std::vector<std::string>& patterns, double zoom, const Path& file)
 {
     collectDrawings(bake);
+    collectMaps(bake);
     renderDrawings(bake);
     const std::vector<Armature> armatures = readArmatures(bake);
     std::vector<Cell> cells;

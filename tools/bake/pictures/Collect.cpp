@@ -137,10 +137,15 @@ void collectDrawings(Bake& bake)
         bake.report.attempt(bake.nameOf(path), [&] { bake.art.add(bake.nameOf(path), readFile(path)); });
     }
     for (const SvgFile& file : bake.art.files()) {
-        for (const pugi::xml_node element : file.document.document_element().children()) {
-            if (const auto id = element.attribute("id")) {
-                bake.report.attempt(file.name + ": " + id.value(), [&] { collect(bake, file, element); });
-            }
+        collectDrawingsOf(bake, file);
+    }
+}
+
+void collectDrawingsOf(Bake& bake, const SvgFile& file)
+{
+    for (const pugi::xml_node element : file.document.document_element().children()) {
+        if (const auto id = element.attribute("id")) {
+            bake.report.attempt(file.name + ": " + id.value(), [&] { collect(bake, file, element); });
         }
     }
 }

@@ -7,6 +7,8 @@ namespace bake {
 
 /// Reads art/ into the bake's library, drawings, skins and fonts.
 void collectDrawings(Bake& bake);
+/// The same for one file of the library.
+void collectDrawingsOf(Bake& bake, const SvgFile& file);
 void addDrawing(Bake& bake, Drawing drawing);
 
 /// Brings the drawing's pixels into the cache, unless they are there, and sets its box and key.
