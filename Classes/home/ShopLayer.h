@@ -56,6 +56,7 @@ private:
     Card& card(int number) { return m_cards.at(static_cast<std::size_t>(number - 1)); }
     /// Shows the free label, or the price and any countdown.
     static void changeChestState(Card& card, int restoreSeconds);
+    static void calculateTime(Card& card);
     void flip(Card& card, bool toBack);
     static void buyCard(int number);
 

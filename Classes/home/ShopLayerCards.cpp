@@ -103,7 +103,12 @@ void ShopLayer::changeChestState(Card& card, int restoreSeconds)
     card.freeLabel->setVisible(restoreSeconds == 0);
     card.priceLabel->setVisible(restoreSeconds != 0);
     card.timeLabel->setVisible(restoreSeconds > 0);
-    card.timeLabel->setText(hoursMinutesSecondsText(restoreSeconds));
+    calculateTime(card);
+}
+
+void ShopLayer::calculateTime(Card& card)
+{
+    card.timeLabel->setText(hoursMinutesSecondsText(card.restoreSeconds));
 }
 
 void ShopLayer::update(float dt)

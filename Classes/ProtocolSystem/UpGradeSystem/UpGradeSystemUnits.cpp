@@ -17,7 +17,6 @@
 #include "collection/HeroUpgradeLayer.h"
 #include "collection/MonsterAtlasLayer.h"
 #include "home/HomeWallet.h"
-#include "home/MenuScene.h"
 #include "proto/client_upgrade_drug_response.pb.h"
 #include "proto/client_upgrade_heroequip_response.pb.h"
 #include "proto/client_upgrade_monsterstar_response.pb.h"
@@ -99,9 +98,6 @@ void UpGradeSystem::onPotionUsed(const Clientupgradedrugresponse& reply)
         addExperience(findIn(m_heroes, reply.id()), reply.exp());
         if (screen) {
             screen->heroUpgradeLevelCallBack();
-        }
-        if (auto* home = runningSceneAs<MenuScene>()) {
-            home->setLevel();
         }
     } else {
         addExperience(findIn(m_bosses, reply.id()), reply.exp());
