@@ -94,8 +94,8 @@ TEST_F(Agreement, HoldsWhenAnUpgradeEndsWhileTheGameIsClosed)
 
 TEST_F(Agreement, HoldsWhenTheReplyToAVictoryIsLost)
 {
-    loginAs({.levelsWon = 0});
-    runIntoBattle();
+    loginAs({.starsPerLevel = 1});
+    startLevel(0);
     const int gold = UserInfo::getInstance()->m_gold;
     m_network.loseNextReply(MessageId::VictoryRequest);
     SingleSystem::getInstance()->sendGameVictoryQequestMessage(Global::getInstance()->getLevelInfo(0)->lives, 0, 0, false, true);
@@ -104,7 +104,7 @@ TEST_F(Agreement, HoldsWhenTheReplyToAVictoryIsLost)
 
     expectClientMatchesServer();
     EXPECT_EQ(m_network.countSent(MessageId::VictoryRequest), 2);
-    EXPECT_EQ(UserInfo::getInstance()->m_gold, gold + 300);
+    EXPECT_EQ(UserInfo::getInstance()->m_gold, gold + 200);
 }
 
 TEST_F(Agreement, HoldsAfterTheRefundOfADefeat)

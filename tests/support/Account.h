@@ -24,7 +24,7 @@ struct Account {
     std::map<int, int> buildings;
     /// The defence map, for example {{.site = 6, .kind = 1}}. They get the keys "t1", "t2" and so on.
     std::vector<server::Tower> towers;
-    /// Also marks the comics and the cards of new monsters as seen.
+    /// Also marks the cards of new monsters as seen, and opens the whole gallery of comics.
     bool tutorialsDone = true;
     /// For anything else; runs last.
     std::function<void(server::Player&)> edit;

@@ -7,6 +7,7 @@
 #include "app/MonsterId.h"
 #include "app/SettingsKey.h"
 #include "app/UserInfo.h"
+#include "campaign/StoryScene.h"
 #include "support/PlayerFigures.h"
 
 #include <sys/wait.h>
@@ -108,6 +109,10 @@ void GameTest::awaitLogin()
 
 void GameTest::startLevel(int level)
 {
+    // A comic counts as seen only while the stored order is exactly its own.
+    for (int order = 1; order <= LastStoryOrder && StoryScene::isComicDueBefore(level); ++order) {
+        Global::setIntegerForKey(SettingsKey::StoryOrder, order);
+    }
     Global* global = Global::getInstance();
     global->m_chapter = 0;
     global->m_level = level;

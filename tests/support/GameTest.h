@@ -31,7 +31,7 @@ public:
     /// Makes the running game log in again, as it does after a long idle time, and so reread all from the server.
     void loginAgain();
 
-    /// Spends the level's stamina as its panel does, and waits until its battle takes touches.
+    /// Spends the level's stamina as its panel does, skips a comic before it, and waits until its battle takes touches.
     void startLevel(int level);
     /// Waits for a battle that is on its way, and taps through a comic before it.
     void runIntoBattle();
