@@ -4,14 +4,13 @@
 #include "app/DataModel.h"
 #include "app/Global.h"
 #include "app/MapLookup.h"
-#include "app/WidgetHelpers.h"
 #include "battle/monsters/MonsterBullet.h"
 #include "battle/monsters/MonsterKinds.h"
+#include "battle/props/Looks.h"
 #include "battle/props/Shout.h"
 #include "battle/roles/LifeBar.h"
 #include "battle/roles/Role.h"
-#include "battle/scene/GameMainScene.h"
-#include "battle/scene/SceneController.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle_ui/GameUI.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -53,17 +52,6 @@ int randomRangeSpread()
     return engine::randomInt(1, 100) >= 60 ? -spread : spread;
 }
 
-void showHealing(Monster& monster)
-{
-    auto* effect = monster.childByTag<engine::Armature>(MonsterTag::HealEffect);
-    if (!effect) {
-        effect = makeArmature("monster_7_skill");
-        effect->setAnchor({0.5f, 0});
-        monster.addChild(effect, kHealEffectZ, MonsterTag::HealEffect);
-    }
-    effect->play("effect");
-}
-
 } // namespace
 
 BasicsMonster* BasicsMonster::create()
@@ -74,14 +62,14 @@ BasicsMonster* BasicsMonster::create()
 void BasicsMonster::awake()
 {
     // The campaign's monsters are set up before they enter.
-    if (inMode(GameMode::Attack)) {
+    if (battleModeIs(GameMode::Attack)) {
         initAwake();
     }
 }
 
 void BasicsMonster::initAwake()
 {
-    if (inMode(GameMode::Attack)) {
+    if (battleModeIs(GameMode::Attack)) {
         if (const auto* record = findIn(UpGradeSystem::getInstance()->m_monsters, m_monsterId)) {
             m_level = record->starLevel;
         }
@@ -311,7 +299,7 @@ void BasicsMonster::onFrameEvent(const std::string& event)
         LifeBar::setVisible(*this, true);
         setVisible(true);
     } else if (event == "onEndEffects") {
-        hideChild(MonsterTag::TeleportEffect);
+        hideChild(*this, MonsterTag::TeleportEffect);
         m_armature->setVisible(true);
         setVisible(true);
         setState(MonsterState::Walk);
@@ -356,7 +344,7 @@ void BasicsMonster::onCreateBullet()
     bullet->m_damage = m_attack;
     bullet->m_aimX = aim.x;
     bullet->m_aimY = aim.y;
-    SceneController::getInstance()->addOjectToScene(bullet);
+    registry().addOjectToScene(bullet);
 }
 
 void BasicsMonster::onDamage(int damage, int kind)
@@ -396,7 +384,7 @@ void BasicsMonster::onCreateShout(int kind)
     Shout* shout = Shout::create(kind);
     shout->setPosition({x(), y() + m_armature->y() + m_armature->contentSize().height});
     shout->setAnchor({0, 0.5f});
-    SceneController::getInstance()->addOjectToScene(shout, kShoutZ, kShoutTag);
+    registry().addOjectToScene(shout, kShoutZ, kShoutTag);
 }
 
 void BasicsMonster::die()
@@ -406,7 +394,7 @@ void BasicsMonster::die()
 
     DataModel* model = DataModel::getInstance();
     const bool counts = !MonsterId::isSummoned(m_monsterId);
-    if (inMode(GameMode::Campaign)) {
+    if (battleModeIs(GameMode::Campaign)) {
         dropCoin(model->m_coinValues[0]);
         if (counts && m_monsterId >= 1 && m_monsterId <= std::ssize(model->m_killCounts)) {
             ++model->m_killCounts[m_monsterId - 1];
@@ -416,7 +404,7 @@ void BasicsMonster::die()
     }
     if (m_infoShown) {
         m_infoShown = false;
-        GameMainScene::m_instance->m_gameUI->infoBarMoveDown();
+        battle().m_gameUI->infoBarMoveDown();
     }
 }
 
@@ -437,8 +425,7 @@ void BasicsMonster::onSkillTimer(float dt)
         return;
     }
     m_skillCheckTime = 0;
-    if (std::ranges::any_of(SceneController::getInstance()->m_monsters,
-                            [this](const Monster* other) { return canHeal(*other); })) {
+    if (std::ranges::any_of(registry().m_monsters, [this](const Monster* other) { return canHeal(*other); })) {
         setState(MonsterState::Skill);
         m_skillBusy = true;
     }
@@ -447,9 +434,11 @@ void BasicsMonster::onSkillTimer(float dt)
 void BasicsMonster::onUseSkill()
 {
     m_skillBusy = false;
-    for (Monster* other : SceneController::getInstance()->m_monsters) {
+    for (Monster* other : registry().m_monsters) {
         if (canHeal(*other)) {
-            showHealing(*other);
+            showArmature(
+                *other,
+                {.name = "monster_7_skill", .animation = "effect", .z = kHealEffectZ, .tag = MonsterTag::HealEffect});
             other->onAddHp(static_cast<int>(static_cast<float>(other->m_maxHp) * m_skill1.amount));
         }
     }

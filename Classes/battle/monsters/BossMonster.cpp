@@ -9,10 +9,10 @@
 #include "app/SettingsKey.h"
 #include "battle/monsters/MonsterBullet.h"
 #include "battle/monsters/MonsterKinds.h"
+#include "battle/props/Looks.h"
 #include "battle/roles/LifeBar.h"
 #include "battle/roles/Role.h"
-#include "battle/scene/GameMainScene.h"
-#include "battle/scene/SceneController.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle_ui/GameUI.h"
 #include "engine/core/Text.h"
 
@@ -79,7 +79,7 @@ void BossMonster::awake()
 void BossMonster::loadMonsterData()
 {
     const auto* owned =
-        inMode(GameMode::Campaign) ? nullptr : findIn(UpGradeSystem::getInstance()->m_bosses, m_monsterId);
+        battleModeIs(GameMode::Campaign) ? nullptr : findIn(UpGradeSystem::getInstance()->m_bosses, m_monsterId);
     if (owned) {
         m_level = owned->level;
     }
@@ -88,13 +88,13 @@ void BossMonster::loadMonsterData()
         takeNumbers(*row);
     }
 
-    const bool ownedAttacker = owned && inMode(GameMode::Attack);
+    const bool ownedAttacker = owned && battleModeIs(GameMode::Attack);
     if (ownedAttacker) {
         m_starLevel = owned->starLevel;
         m_skill1Level = owned->skill1;
         m_skill2Level = owned->skill2;
     }
-    if (ownedAttacker || (inMode(GameMode::Campaign) && m_starLevel > 0)) {
+    if (ownedAttacker || (battleModeIs(GameMode::Campaign) && m_starLevel > 0)) {
         // The stars raise the two skills in turn, and the blows come from the row of the star level.
         m_skill1Bonus = (m_starLevel + 1) / 2;
         m_skill2Bonus = m_starLevel / 2;
@@ -114,7 +114,7 @@ void BossMonster::update(float dt)
         return;
     }
     updateSelection();
-    if (inMode(GameMode::Campaign) && !isDead()) {
+    if (battleModeIs(GameMode::Campaign) && !isDead()) {
         onSkillTime(dt);
     }
     if (m_state == MonsterState::Hold) {
@@ -154,7 +154,7 @@ void BossMonster::setState(int state)
     case MonsterState::Dead:
         m_armature->play("dead");
         playEffect(Sound::Death);
-        if (inMode(GameMode::Campaign)) {
+        if (battleModeIs(GameMode::Campaign)) {
             dropCoin(DataModel::getInstance()->m_coinValues[1]);
         } else {
             countLoss(DataModel::MonsterSlots, DataModel::ArmySlots);
@@ -176,7 +176,7 @@ void BossMonster::stepWalk(float dt)
     getClosestRemoteRole();
     if (DataModel::getInstance()->m_battlePaused) {
         setState(MonsterState::Stand);
-    } else if (!inMode(GameMode::Attack) || GameMainScene::m_instance->m_teachPvpAttackDone) {
+    } else if (!battleModeIs(GameMode::Attack) || battle().m_teachPvpAttackDone) {
         advance(dt);
     }
 }
@@ -226,7 +226,7 @@ void BossMonster::takeOverFrom(const BossMonster& other)
     setPosition(other.position());
     onSetMonsetrDir();
     setState(MonsterState::Walk);
-    GameMainScene::m_instance->m_gameUI->setHeroHp(m_maxHp, m_hp);
+    battle().m_gameUI->setHeroHp(m_maxHp, m_hp);
 }
 
 void BossMonster::onFrameEvent(const std::string& event)
@@ -241,7 +241,7 @@ void BossMonster::onFrameEvent(const std::string& event)
     } else if (event == "onEndSkill") {
         endCast();
     } else if (event == "onEndEffects") {
-        hideChild(MonsterTag::TeleportEffect);
+        hideChild(*this, MonsterTag::TeleportEffect);
         m_armature->setVisible(true);
         LifeBar::setVisible(*this, true);
         setState(MonsterState::Walk);
@@ -293,7 +293,7 @@ void BossMonster::shoot(Role& target, int damage)
     bullet->m_damage = damage;
     bullet->m_aimX = target.x();
     bullet->m_aimY = target.y();
-    SceneController::getInstance()->addOjectToScene(bullet);
+    registry().addOjectToScene(bullet);
 }
 
 void BossMonster::onDamage(int damage, int /*kind*/)
@@ -311,20 +311,19 @@ void BossMonster::onDamage(int damage, int /*kind*/)
     if (m_hp == 0) {
         setState(MonsterState::Dead);
     }
-    if (!inMode(GameMode::Attack)) {
+    if (!battleModeIs(GameMode::Attack)) {
         return;
     }
     if (isDead()) {
         handOver();
     } else {
-        GameMainScene::m_instance->m_gameUI->setHeroHp(m_maxHp, m_hp);
+        battle().m_gameUI->setHeroHp(m_maxHp, m_hp);
     }
 }
 
 void BossMonster::handOver() const
 {
-    const GameMainScene* battle = GameMainScene::m_instance;
-    BossMonster* other = battle->m_boss1 == this ? battle->m_boss2 : battle->m_boss1;
+    BossMonster* other = battle().m_boss1 == this ? battle().m_boss2 : battle().m_boss1;
     if (other && !other->isDead()) {
         other->takeOverFrom(*this);
     }
@@ -332,7 +331,7 @@ void BossMonster::handOver() const
 
 bool BossMonster::hasFinale() const
 {
-    return m_monsterId == MonsterId::CinderKing && !m_stormSeen && inMode(GameMode::Campaign);
+    return m_monsterId == MonsterId::CinderKing && !m_stormSeen && battleModeIs(GameMode::Campaign);
 }
 
 bool BossMonster::runFinale(int damage)
@@ -347,7 +346,7 @@ bool BossMonster::runFinale(int damage)
         m_hp = static_cast<int>(lastLife);
         m_currentSkill = BossSkillSlot::Finale;
         DataModel::getInstance()->m_bossScriptPhase = 1;
-        GameMainScene::m_instance->m_touchLocked = true;
+        battle().m_touchLocked = true;
         m_armature->play("skill2");
         m_state = MonsterState::Skill;
     }
@@ -356,17 +355,16 @@ bool BossMonster::runFinale(int damage)
 
 void BossMonster::onDeathAnimationEnd()
 {
-    GameMainScene* battle = GameMainScene::m_instance;
     if (hasFinale()) {
         Global::setBoolForKey(SettingsKey::FinaleSeen, true);
         DataModel::getInstance()->m_bossScriptPhase = 0;
-        battle->onThrough();
+        battle().onThrough();
         return;
     }
     finishDying();
-    if (inMode(GameMode::Attack)) {
-        battle->m_gameUI->changeBossByDeath();
-        (battle->m_boss1 == this ? battle->m_boss1 : battle->m_boss2) = nullptr;
+    if (battleModeIs(GameMode::Attack)) {
+        battle().m_gameUI->changeBossByDeath();
+        (battle().m_boss1 == this ? battle().m_boss1 : battle().m_boss2) = nullptr;
     }
 }
 

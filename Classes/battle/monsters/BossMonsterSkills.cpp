@@ -3,11 +3,11 @@
 
 #include "app/Global.h"
 #include "app/SoundManager.h"
-#include "app/WidgetHelpers.h"
 #include "battle/monsters/BossSkill.h"
 #include "battle/monsters/MonsterKinds.h"
+#include "battle/props/Looks.h"
 #include "battle/roles/Role.h"
-#include "battle/scene/SceneController.h"
+#include "battle/scene/BattleAccess.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void BossMonster::onUserSkill()
     } else {
         return;
     }
-    SceneController::getInstance()->addOjectToScene(skill, m_monsterId == MonsterId::Bonecaller ? kPlagueZ : 0);
+    registry().addOjectToScene(skill, m_monsterId == MonsterId::Bonecaller ? kPlagueZ : 0);
 }
 
 void BossMonster::castFirstSkill(BossSkill& skill)
@@ -137,12 +137,14 @@ void BossMonster::castFirstSkill(BossSkill& skill)
         break;
     case MonsterId::HiveQueen:
         skill.onUseSwarmSkill(position(), radius + bonus.value3, amount + learned.value2);
-        showSkillEffect(MonsterTag::SwarmEffect, "Boss_skill_effect_3", {0.5f, 0});
+        showSkillEffect(MonsterTag::SwarmEffect, "Boss_skill_effect_3", kAnchorFoot);
         break;
-    case MonsterId::Hexer: skill.onUseSingleFrozenSkill(target, freeze, m_skill1Bonus > 0 ? bonus.value3 : amount); break;
+    case MonsterId::Hexer:
+        skill.onUseSingleFrozenSkill(target, freeze, m_skill1Bonus > 0 ? bonus.value3 : amount);
+        break;
     case MonsterId::FrostWyrm: {
         const engine::Vec2 point = target ? target->position() : position();
-        engine::Armature* effect = showSkillEffect(MonsterTag::FrostEffect, "Boss_skill_effect_7", {0.5f, 0.5f});
+        engine::Armature* effect = showSkillEffect(MonsterTag::FrostEffect, "Boss_skill_effect_7", kAnchorCenter);
         effect->setScale(kFrostEffectScale);
         effect->setPosition(point - position());
         skill.onUseGroupFrozenSkill(point, freeze, radius, amount + bonus.value3);
@@ -180,23 +182,16 @@ void BossMonster::castSecondSkill(BossSkill& skill)
 
 engine::Armature* BossMonster::showSkillEffect(int tag, std::string_view armature, engine::Vec2 anchor)
 {
-    auto* effect = childByTag<engine::Armature>(tag);
-    if (!effect) {
-        effect = makeArmature(armature);
-        effect->setAnchor(anchor);
-        effect->setEventHandler([this](const std::string& event) { onSkillFrameEvent(event); });
-        addChild(effect, -1, tag);
-    }
-    effect->setVisible(true);
-    effect->play("effect");
+    engine::Armature* effect = showArmature(*this, {armature, "effect", anchor, {}, -1, tag});
+    effect->setEventHandler([this](const std::string& event) { onSkillFrameEvent(event); });
     return effect;
 }
 
 void BossMonster::onSkillFrameEvent(const std::string& event)
 {
     if (event == "onEndSkillEffect") {
-        hideChild(MonsterTag::SwarmEffect);
+        hideChild(*this, MonsterTag::SwarmEffect);
     } else if (event == "onEndSkillEffect7") {
-        hideChild(MonsterTag::FrostEffect);
+        hideChild(*this, MonsterTag::FrostEffect);
     }
 }

@@ -1,13 +1,12 @@
 #include "battle/monsters/BossSkill.h"
 
 #include "app/DataModel.h"
-#include "app/Global.h"
 #include "app/MonsterId.h"
-#include "app/WidgetHelpers.h"
 #include "battle/monsters/BasicsMonster.h"
+#include "battle/props/Looks.h"
 #include "battle/roles/EngineerRole.h"
 #include "battle/roles/Skill.h"
-#include "battle/scene/SceneController.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle/towers/EngineerTower.h"
 #include "engine/core/Random.h"
 
@@ -20,8 +19,13 @@ constexpr float kRunSeconds = 0.08f;
 /// The summoned rise on a waypoint as near as this to the boss.
 constexpr float kSummonDistance = 70;
 
-constexpr int kTowerIceZ = 22222;
-constexpr int kWeakeningZ = 10000;
+constexpr ArmatureLook kUnitIce{"Boss_skill_effect_5", "effect", kAnchorFoot, {}, 0, RoleTag::Ice};
+constexpr ArmatureLook kTowerIce{"Boss_skill_effect_5", "effect", kAnchorFoot, {}, 22222, TowerTag::Ice};
+constexpr ArmatureLook kSleep{"buff_shuimian", "Animation1", kAnchorFoot, {0, 20}, 0, RoleTag::Sleep};
+constexpr ArmatureLook kHex{"Boss_skill_effect_6", "effect", kAnchorFoot, {-10, 0}, 10000, TowerTag::Weakening};
+constexpr ArmatureLook kPlagueCloud{"Boss_skill_effect_2", "effect", kAnchorCenter};
+constexpr ArmatureLook kConversion{"Boss_skill_effect_10", "effect"};
+
 constexpr int kMeteorZ = 555556;
 
 struct Meteor {
@@ -30,15 +34,9 @@ struct Meteor {
     int toY;
 };
 
-constexpr Meteor kMeteors[] = {{100, 750, 120},   {200, 880, 300},  {300, 1000, 400}, {400, 780, 200},
-                               {500, 900, 380},   {600, 1200, 600}, {700, 820, 210},  {800, 1500, 400},
-                               {900, 1000, 310},  {350, 890, 200},  {1000, 1400, 80}, {1100, 1600, 600},
-                               {420, 800, 300},   {750, 1200, 200}, {200, 700, 50}};
-
-SceneController& registry()
-{
-    return *SceneController::getInstance();
-}
+constexpr Meteor kMeteors[] = {{100, 750, 120},  {200, 880, 300},   {300, 1000, 400}, {400, 780, 200},  {500, 900, 380},
+                               {600, 1200, 600}, {700, 820, 210},   {800, 1500, 400}, {900, 1000, 310}, {350, 890, 200},
+                               {1000, 1400, 80}, {1100, 1600, 600}, {420, 800, 300},  {750, 1200, 200}, {200, 700, 50}};
 
 bool within(const engine::Node& object, engine::Vec2 point, int radius)
 {
@@ -50,27 +48,6 @@ bool isAtWork(const Tower& tower)
 {
     return tower.m_towerType >= TowerType::Arrow && tower.m_towerType <= TowerType::Turret &&
            tower.m_towerState != TowerState::Upgrading && tower.m_towerState != TowerState::Ruined;
-}
-
-engine::Armature* addEffect(engine::Node& owner, std::string_view armature, std::string_view animation, int z = 0,
-                            int tag = engine::kNoTag)
-{
-    engine::Armature* effect = makeArmature(armature, animation);
-    effect->setAnchor({0.5f, 0});
-    owner.addChild(effect, z, tag);
-    return effect;
-}
-
-/// Like addEffect, but replays the one that the owner has from an earlier cast.
-engine::Armature* showEffect(engine::Node& owner, std::string_view armature, std::string_view animation, int z, int tag)
-{
-    auto* effect = owner.childByTag<engine::Armature>(tag);
-    if (!effect) {
-        return addEffect(owner, armature, animation, z, tag);
-    }
-    effect->setVisible(true);
-    effect->play(animation);
-    return effect;
 }
 
 void disable(Role& unit, float seconds)
@@ -86,7 +63,7 @@ void freeze(Role& unit, float seconds, int damage)
     unit.onDamage(damage, AttackKind::Plain);
     disable(unit, seconds);
     if (!unit.isDead()) {
-        showEffect(unit, "Boss_skill_effect_5", "effect", 0, RoleTag::Ice);
+        showArmature(unit, kUnitIce);
     }
 }
 
@@ -109,7 +86,7 @@ BasicsMonster* raise(const Reinforcement& kind, int wayId, int lane, int waypoin
     monster->setPosition(monster->m_from);
     registry().addOjectToScene(monster);
     // In an attack, adding it has set it up.
-    if (Global::getInstance()->m_gameMode != GameMode::Attack) {
+    if (!battleModeIs(GameMode::Attack)) {
         monster->initAwake();
     }
     monster->m_hp = monster->m_maxHp += std::max(kind.lifeBonus, 0);
@@ -211,7 +188,7 @@ void BossSkill::onUseSleepSkillRole(engine::Vec2 point, int radius, int duration
             unit->m_roleType != RoleType::Phoenix) {
             unit->setState(RoleState::Asleep);
             disable(*unit, static_cast<float>(duration));
-            showEffect(*unit, "buff_shuimian", "Animation1", 0, RoleTag::Sleep)->setY(20);
+            showArmature(*unit, kSleep);
         }
     }
     onDead();
@@ -243,7 +220,7 @@ void BossSkill::onUseFrozenTowerSkill(engine::Vec2 point, float duration, int ra
             tower->m_frozenTime = duration;
             tower->m_attackTimer = 0;
             tower->m_targetMonster = nullptr;
-            showEffect(*tower, "Boss_skill_effect_5", "effect", kTowerIceZ, TowerTag::Ice)->setScale(1.2f);
+            showArmature(*tower, kTowerIce)->setScale(1.2f);
         }
     }
     onDead();
@@ -265,7 +242,7 @@ void BossSkill::weakenTowers()
             tower->m_weakenRatio == 0) {
             tower->m_weakenRatio = m_ratio;
             tower->m_weakenTime = m_duration;
-            showEffect(*tower, "Boss_skill_effect_6", "effect", kWeakeningZ, TowerTag::Weakening)->setX(-10);
+            showArmature(*tower, kHex);
         }
     }
     onDead();
@@ -287,8 +264,7 @@ void BossSkill::onUsePlagueSkill(const Monster& boss, engine::Vec2 point, int ra
 
 void BossSkill::placeCloud()
 {
-    engine::Armature* cloud = addEffect(*this, "Boss_skill_effect_2", "effect");
-    cloud->setAnchor({0.5f, 0.5f});
+    engine::Armature* cloud = addArmature(*this, kPlagueCloud);
     cloud->setEventHandler([this](const std::string& event) { onFrameEvent(event); });
     for (Role* unit : registry().m_roles) {
         if (within(*unit, position(), m_radius) && unit->m_plagueMark == 0 && !unit->isDead()) {
@@ -354,7 +330,7 @@ void BossSkill::onUseConversionRoleSkill(Monster& boss, int radius, int lifeBonu
         monster->setPosition(unit->position());
         monster->m_from = unit->position();
         monster->measureSegment();
-        addEffect(*monster, "Boss_skill_effect_10", "effect");
+        addArmature(*monster, kConversion);
 
         // The unit is gone without dying: it leaves no body, and waits at home for its revival.
         unit->m_stateTime = 0;
@@ -365,7 +341,7 @@ void BossSkill::onUseConversionRoleSkill(Monster& boss, int radius, int lifeBonu
         unit->setPosition(unit->m_homePoint);
     }
     if (taken == 0) {
-        addEffect(boss, "Boss_skill_effect_10", "effect")->setX(100);
+        addArmature(boss, kConversion)->setX(100);
     }
     onDead();
 }

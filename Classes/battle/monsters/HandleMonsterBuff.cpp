@@ -1,7 +1,7 @@
 #include "battle/monsters/HandleMonsterBuff.h"
 
 #include "battle/monsters/Monster.h"
-#include "battle/scene/SceneController.h"
+#include "battle/scene/BattleAccess.h"
 
 #include <algorithm>
 
@@ -30,5 +30,5 @@ void HandleMonsterBuff::onDelete()
     if (m_target && !m_target->isDead()) {
         m_target->m_dotApplied = 0;
     }
-    SceneController::getInstance()->removeObjectFromScene(this);
+    registry().removeObjectFromScene(this);
 }

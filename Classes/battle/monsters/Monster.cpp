@@ -5,12 +5,11 @@
 #include "app/Global.h"
 #include "app/MapLookup.h"
 #include "app/SoundManager.h"
-#include "app/WidgetHelpers.h"
 #include "battle/props/Coin.h"
+#include "battle/props/Looks.h"
 #include "battle/roles/LifeBar.h"
 #include "battle/roles/Role.h"
-#include "battle/scene/GameMainScene.h"
-#include "battle/scene/SceneController.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle/towers/Bullet.h"
 #include "battle/towers/Tower.h"
 
@@ -49,11 +48,6 @@ Monster::Monster()
     m_objectKind = SceneObjectKind::Monster;
 }
 
-bool Monster::inMode(int gameMode)
-{
-    return Global::getInstance()->m_gameMode == gameMode;
-}
-
 void Monster::takeNumbers(const MonsterInfo& row)
 {
     m_attackMode = row.attackMode;
@@ -75,11 +69,9 @@ Monster::SkillValues Monster::loadSkill(int skill) const
 
 void Monster::attachArmature(const std::string& name)
 {
-    m_armature = makeArmature(name);
+    m_armature = addArmature(*this, {.name = name});
     m_armature->setScale(m_scale);
-    m_armature->setAnchor({0.5f, 0});
-    m_armature->setEventHandler([this](const std::string& event) { onFrameEvent(event); });
-    addChild(m_armature);
+    reportEventsTo(m_armature.get(), this);
 }
 
 float Monster::getArmatureWidth() const
@@ -100,35 +92,21 @@ void Monster::playEffect(Sound sound) const
     }
 }
 
-void Monster::hideChild(int tag) const
-{
-    if (engine::Node* child = childByTag(tag)) {
-        child->setVisible(false);
-    }
-}
-
 bool Monster::playTeleportEffect()
 {
-    auto* effect = childByTag<engine::Armature>(MonsterTag::TeleportEffect);
-    if (effect && effect->isVisible()) {
+    const engine::Node* playing = childByTag(MonsterTag::TeleportEffect);
+    if (playing && playing->isVisible()) {
         return false;
     }
-    if (!effect) {
-        effect = makeArmature("TeleportEffects");
-        effect->setEventHandler([this](const std::string& event) { onFrameEvent(event); });
-        effect->setAnchor({0.5f, 0.5f});
-        effect->setPosition({-5, 20});
-        addChild(effect, 0, MonsterTag::TeleportEffect);
-    }
-    effect->setVisible(true);
-    effect->play("teleport");
+    reportEventsTo(
+        showArmature(*this, {"TeleportEffects", "teleport", kAnchorCenter, {-5, 20}, 0, MonsterTag::TeleportEffect}),
+        this);
     return true;
 }
 
 engine::Rect Monster::rect() const
 {
-    const float scale = GameMainScene::m_instance->mapScale();
-    return {scale * (x() - kTouchBoxSide / 2), scale * y(), scale * kTouchBoxSide, scale * kTouchBoxSide};
+    return toTouchBox({x() - kTouchBoxSide / 2, y(), kTouchBoxSide, kTouchBoxSide});
 }
 
 void Monster::touchBeganResponse()
@@ -174,7 +152,7 @@ void Monster::dropCoin(int amount) const
 {
     Coin* coin = Coin::create(Coin::kBattleGold, amount);
     coin->setPosition({x(), y() + 30});
-    SceneController::getInstance()->addOjectToScene(coin);
+    registry().addOjectToScene(coin);
 }
 
 void Monster::countLoss(int begin, int end) const
@@ -191,18 +169,17 @@ void Monster::countLoss(int begin, int end) const
 
 void Monster::checkDeadClearTargetObject()
 {
-    const SceneController* registry = SceneController::getInstance();
-    for (Role* unit : registry->m_roles) {
+    for (Role* unit : registry().m_roles) {
         if (!unit->isDead() && unit->m_targetMonster == this) {
             unit->clearTargetMonster();
         }
     }
-    for (Tower* tower : registry->m_towers) {
+    for (Tower* tower : registry().m_towers) {
         if (tower->m_targetMonster == this) {
             tower->clearTargetMonster();
         }
     }
-    for (SceneObject* projectile : registry->m_projectiles) {
+    for (SceneObject* projectile : registry().m_projectiles) {
         auto* bullet = dynamic_cast<Bullet*>(projectile);
         if (bullet && bullet->m_targetMonster == this) {
             bullet->clearTargetMonster();
@@ -225,7 +202,7 @@ void Monster::finishDying()
 
 void Monster::onDead()
 {
-    SceneController::getInstance()->removeObjectFromScene(this);
+    registry().removeObjectFromScene(this);
 }
 
 void Monster::onCoolingSkillTime(float dt)

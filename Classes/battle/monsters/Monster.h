@@ -172,12 +172,10 @@ protected:
     void dropCoin(int amount) const;
     /// Counts an attack's loss against the first army slot from `begin` up to `end` that holds its kind.
     void countLoss(int begin, int end) const;
-    static bool inMode(int gameMode);
     /// Lets go of all links and leaves the battle two seconds later.
     void finishDying();
     /// False while it is playing already.
     bool playTeleportEffect();
-    void hideChild(int tag) const;
     void onCoolingSkillTime(float dt);
     void onMovementSpeed(float dt);
     void onContinuedHurt(float dt);

@@ -3,7 +3,7 @@
 #include "app/WidgetHelpers.h"
 #include "battle/monsters/Monster.h"
 #include "battle/roles/Role.h"
-#include "battle/scene/SceneController.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle/scene/Stride.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Sprite.h"
@@ -188,5 +188,5 @@ void MonsterBullet::onFrameEvent(const std::string& event)
 
 void MonsterBullet::onDelete()
 {
-    SceneController::getInstance()->removeObjectFromScene(this);
+    registry().removeObjectFromScene(this);
 }

@@ -2,10 +2,8 @@
 #include "battle/monsters/Monster.h"
 
 #include "app/DataModel.h"
-#include "app/GameMode.h"
 #include "battle/roles/NeutralBoss.h"
-#include "battle/scene/GameMainScene.h"
-#include "battle/scene/SceneController.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle_ui/GameUI.h"
 
 namespace {
@@ -56,10 +54,9 @@ void Monster::updateSelection()
 
 void Monster::select()
 {
-    GameMainScene* battle = GameMainScene::m_instance;
-    battle->m_gameUI->setMonsterInfoBar(this);
-    battle->m_markedMonster = this;
-    battle->m_markedKind = MarkedKind::Monster;
+    battle().m_gameUI->setMonsterInfoBar(this);
+    battle().m_markedMonster = this;
+    battle().m_markedKind = MarkedKind::Monster;
 }
 
 void Monster::hold()
@@ -78,7 +75,7 @@ void Monster::stepHold()
     }
     m_blocker = nullptr;
     m_rangedTarget = nullptr;
-    if (!inMode(GameMode::Attack)) {
+    if (!battleModeIs(GameMode::Attack)) {
         return;
     }
     // Rising and digging in end by their own events.
@@ -129,7 +126,7 @@ bool Monster::stepEngagement()
     m_blocker = nullptr;
     m_rangedTarget = nullptr;
     m_engaged = false;
-    if (inMode(GameMode::Attack) && !m_resumeWay) {
+    if (battleModeIs(GameMode::Attack) && !m_resumeWay) {
         hold();
         return false;
     }
@@ -257,7 +254,7 @@ Role* Monster::getClosestTarget() const
 {
     Role* nearest = nullptr;
     auto best = static_cast<float>(m_range);
-    for (Role* unit : SceneController::getInstance()->m_roles) {
+    for (Role* unit : registry().m_roles) {
         if (!canBeShotAt(*unit)) {
             continue;
         }
@@ -271,7 +268,7 @@ Role* Monster::getClosestTarget() const
 
 Role* Monster::getNeutralBoss() const
 {
-    for (NeutralBoss* boss : SceneController::getInstance()->m_neutralBosses) {
+    for (NeutralBoss* boss : registry().m_neutralBosses) {
         if (!boss->isDead() && !boss->m_reviveGuard && distanceTo(*boss) <= static_cast<float>(m_range)) {
             return boss;
         }

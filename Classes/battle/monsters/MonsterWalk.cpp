@@ -2,10 +2,9 @@
 #include "battle/monsters/Monster.h"
 
 #include "app/DataModel.h"
-#include "app/GameMode.h"
 #include "app/SoundManager.h"
 #include "battle/roles/AttackBuilding.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle/scene/Stride.h"
 #include "battle_ui/GameUI.h"
 
@@ -133,7 +132,7 @@ void Monster::reachWaypoint()
         return;
     }
     setVisible(true);
-    const bool attack = inMode(GameMode::Attack);
+    const bool attack = battleModeIs(GameMode::Attack);
     if (attack && m_speed > kDeployBoost) {
         m_speed -= kDeployBoost;
     }
@@ -149,8 +148,7 @@ void Monster::reachWaypoint()
     } else if (!attack) {
         escape();
     } else {
-        const GameMainScene* battle = GameMainScene::m_instance;
-        const AttackBuilding* goal = m_wayId == PvpWay::ToGoldMine ? battle->m_rightBuilding : battle->m_leftBuilding;
+        const AttackBuilding* goal = m_wayId == PvpWay::ToGoldMine ? battle().m_rightBuilding : battle().m_leftBuilding;
         if (goal && goal->isDead()) {
             hold();
         }
@@ -186,7 +184,7 @@ void Monster::onEnterTunnel()
 void Monster::escape()
 {
     m_waypointIndex = 0;
-    GameMainScene::m_instance->m_gameUI->setLifeChange(-m_lives);
+    battle().m_gameUI->setLifeChange(-m_lives);
     playSound(UiSound::LifeLost);
     m_state = MonsterState::Dead;
     setVisible(false);
