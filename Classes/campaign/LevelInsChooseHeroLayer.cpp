@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr Size kCellSize{200, 130};
-constexpr float kBounceSeconds = 0.2f;
 
 } // namespace
 
@@ -27,8 +26,7 @@ bool LevelInsChooseHeroLayer::init()
 {
     m_heroAtOpen = Global::getInstance()->m_heroId;
     initLayout("UI_LevelMapShow_Hero.ExportJson");
-    bounce(find("Image_1"));
-    after(kBounceSeconds, [this] { displayTeachHand(); });
+    bounce(find("Image_1"), [this] { displayTeachHand(); });
     onTap(find("Button_4"), UiSound::Click, [this] { confirm(); });
 
     auto* list = find<ListView>("ListView_5");

@@ -1,0 +1,79 @@
+#include "BattleUiTest.h"
+
+#include "ProtocolSystem/PVPHeartSystem/PVPHeartSystem.h"
+#include "app/SceneTag.h"
+#include "app/UserInfo.h"
+#include "battle/monsters/BossMonster.h"
+
+namespace {
+
+class AttackHud : public BattleUiTest {
+protected:
+    void attackWith(const std::array<int, DataModel::ArmySlots>& army)
+    {
+        const server::Unit owned{.isObtained = true};
+        loginAs({.gold = 5000, .honour = 100, .monsters = {{2, owned}, {101, owned}, {102, owned}}});
+        PVPSystem::getInstance()->sendMatchingAttackUserMessage(MatchMode::NewScene);
+        runIntoScene(SceneTag::Search);
+        DataModel::getInstance()->m_armySlots = army;
+        DataModel::getInstance()->m_defenderMedal = 82;
+        PVPHeartSystem::getInstance()->sendUsePVPHeartRequest();
+        runIntoBattle();
+    }
+};
+
+TEST_F(AttackHud, SendsWhileSwitchedOnAndRetreats)
+{
+    attackWith({1, 0, 2, 0, 0});
+    EXPECT_EQ(textOf("AtlasLabel_honor_lose"), ">27");
+    EXPECT_FALSE(findNode("monsterbutton_1"));
+    EXPECT_FALSE(isShown("Button_boss_skill_1"));
+
+    const DataModel& data = *DataModel::getInstance();
+    tap("monsterbutton_2");
+    runUntil([&] { return data.m_armySentCounts[2] > 0; });
+    tap("monsterbutton_2");
+    const int left = data.m_armyUnitsLeft;
+    runFor(10);
+    EXPECT_EQ(textOf("AtlasLabel_battlemonster"), std::to_string(left));
+    EXPECT_EQ(data.m_armySentCounts[0], 0);
+
+    DataModel::getInstance()->m_armyUnitsLeft = 0;
+    hud().changeBattleMonsterNumber();
+    EXPECT_FALSE(widget("monsterbutton_0").isTouchable());
+    EXPECT_FALSE(widget("monsterbutton_2").isTouchable());
+
+    tap("Button_exit");
+    runUntil([&] { return isShown("Button_quit_battle_fail"); });
+    runFor(0.3f);
+    saveScreen("result_attack_defeat");
+    tap("Button_quit_battle_fail");
+    runIntoScene(SceneTag::Home);
+    expectClientMatchesServer();
+}
+
+TEST_F(AttackHud, SwitchesBossesUntilOneDies)
+{
+    attackWith({1, 2, 0, 101, 102});
+    hud().setBossSkillCoolTime({40, 40}, {2, 2});
+    tap("monsterbutton_0");
+    runFor(1);
+    tap("Button_boss_skill_2");
+    runFor(2.5f);
+    saveScreen("attack_hud");
+
+    tap("boos_1");
+    runFor(1);
+    tap("Button_boss_skill_2");
+    runFor(2.5f);
+    EXPECT_TRUE(widget("Button_boss_skill_2").isTouchable());
+
+    battle().m_boss2->onDamage(1000000, AttackKind::Plain);
+    runUntil([&] { return isShown("boos_1"); });
+    runFor(1);
+    EXPECT_FALSE(widget("boos_1").isTouchable());
+    EXPECT_TRUE(widget("Button_boss_skill_1").isTouchable());
+    EXPECT_FALSE(widget("Button_boss_skill_2").isTouchable());
+}
+
+} // namespace
