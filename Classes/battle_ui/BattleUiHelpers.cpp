@@ -7,8 +7,7 @@
 #include "app/Screen.h"
 #include "app/UserInfo.h"
 #include "app/WidgetHelpers.h"
-#include "battle/scene/GameMainScene.h"
-#include "battle/scene/SceneController.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle/towers/Base.h"
 #include "battle/towers/Tower.h"
 #include "battle_ui/NewUpdateButton.h"
@@ -18,25 +17,19 @@
 
 using namespace engine;
 
-GameMainScene& currentBattle()
-{
-    return *GameMainScene::m_instance;
-}
-
 void clearBattle()
 {
-    if (GameMainScene* battle = GameMainScene::m_instance) {
-        battle->clearData();
+    if (GameMainScene::m_instance) {
+        battle().clearData();
     }
 }
 
 bool tutorialIsRunning()
 {
-    const GameMainScene& battle = currentBattle();
-    switch (battle.m_mode) {
-    case BattleMode::Campaign: return !battle.m_teachPveDone;
-    case BattleMode::Defence: return !battle.m_teachPvpDone;
-    default: return !battle.m_teachPvpAttackDone;
+    switch (battle().m_mode) {
+    case BattleMode::Campaign: return !battle().m_teachPveDone;
+    case BattleMode::Defence: return !battle().m_teachPvpDone;
+    default: return !battle().m_teachPvpAttackDone;
     }
 }
 
@@ -48,7 +41,7 @@ int spendableGold()
 
 bool refuseForBusyBuilders()
 {
-    const auto busy = std::ranges::count_if(SceneController::getInstance()->m_towers,
+    const auto busy = std::ranges::count_if(registry().m_towers,
                                             [](const Tower* tower) { return tower->m_upgradeSeconds > 0; });
     if (busy < UserInfo::getInstance()->m_farmerCastle) {
         return false;
@@ -70,15 +63,14 @@ bool refuseReplayForStamina()
 
 void selectTower(int siteIndex, int kind, int level, int upgradeSeconds)
 {
-    const GameMainScene& battle = currentBattle();
-    const Base* site = battle.siteAt(siteIndex);
-    if (!battle.m_updateButton->isVisible()) {
-        battle.m_updateButton->setVisible(true);
-        battle.m_updateButton->setTowerInfo(kind, level, siteIndex, upgradeSeconds);
-        battle.m_updateButton->appear(site->position());
+    const Base* site = battle().siteAt(siteIndex);
+    if (!battle().m_updateButton->isVisible()) {
+        battle().m_updateButton->setVisible(true);
+        battle().m_updateButton->setTowerInfo(kind, level, siteIndex, upgradeSeconds);
+        battle().m_updateButton->appear(site->position());
     }
-    if (!battle.m_towerRange->isVisible()) {
-        battle.m_towerRange->setTowerInfo(kind, level, siteIndex, site->position());
+    if (!battle().m_towerRange->isVisible()) {
+        battle().m_towerRange->setTowerInfo(kind, level, siteIndex, site->position());
     }
     if (Tower* tower = site->m_tower) {
         tower->setChooseState();

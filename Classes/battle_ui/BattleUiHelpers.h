@@ -6,13 +6,9 @@
 #include <string>
 #include <string_view>
 
-class GameMainScene;
-
 /// The tint of what is disabled or switched off.
 inline constexpr engine::Color kDisabledGrey{100, 100, 100};
 
-/// The battle that these widgets are part of.
-GameMainScene& currentBattle();
 /// Tears the battle down, if there is one, before a change of scene.
 void clearBattle();
 /// Whether the tutorial of the battle's own mode is under way.

@@ -8,8 +8,8 @@
 #include "app/Screen.h"
 #include "app/TowerType.h"
 #include "app/WidgetHelpers.h"
-#include "battle/scene/GameMainScene.h"
-#include "battle/scene/SceneController.h"
+#include "battle/scene/BattleAccess.h"
+#include "battle/scene/TutorialSteps.h"
 #include "battle/towers/Base.h"
 #include "battle/towers/Tower.h"
 #include "battle_ui/BattleUiHelpers.h"
@@ -20,8 +20,6 @@ using namespace engine;
 
 namespace {
 
-/// The same in the campaign's tutorial and the editor's.
-constexpr int kTutorialBuildStep = 1;
 constexpr int kStatuesOnMap = 3;
 constexpr int kRefusalZ = 5;
 
@@ -30,7 +28,7 @@ bool refuseOnDefenceMap(int price)
 {
     const int castleLevel = SingleSystem::getInstance()->buildingLevel(BuildingId::Castle);
     const CastleUpgradeLimit* limits = findIn(Global::getInstance()->m_castleLimitMap, castleLevel);
-    const auto towers = std::ssize(SceneController::getInstance()->m_towers) - kStatuesOnMap;
+    const auto towers = std::ssize(registry().m_towers) - kStatuesOnMap;
     if (towers >= (limits ? limits->towerLimit : 0)) {
         showMessageWithValue(ConfirmId::TowerLimit, castleLevel, kRefusalZ);
         return true;
@@ -84,7 +82,7 @@ bool BuildButton::init()
 int BuildButton::getTowerPrice(int kind, int level)
 {
     const TowerInfo* tower = Global::getInstance()->getTowerInfo(kind, level);
-    return currentBattle().m_mode == BattleMode::Campaign ? tower->price : tower->pvpPrice;
+    return battleModeIs(BattleMode::Campaign) ? tower->price : tower->pvpPrice;
 }
 
 void BuildButton::appear(int siteId, int siteIndex, Vec2 position)
@@ -106,7 +104,7 @@ void BuildButton::disappear()
     setVisible(false);
     m_background->setVisible(false);
     m_isShown = false;
-    if (Base* site = currentBattle().siteAt(m_siteIndex)) {
+    if (Base* site = battle().siteAt(m_siteIndex)) {
         site->cancleChooseState();
     }
 }
@@ -143,27 +141,25 @@ void BuildButton::menuCallback_3()
 
 void BuildButton::choose(int kind)
 {
-    GameMainScene& battle = currentBattle();
-    if (!m_clickLock.take() || (battle.m_mode == BattleMode::Defence && refuseOnDefenceMap(getTowerPrice(kind, 1)))) {
+    if (!m_clickLock.take() || (battleModeIs(BattleMode::Defence) && refuseOnDefenceMap(getTowerPrice(kind, 1)))) {
         return;
     }
-    battle.hidePVETeach(kTutorialBuildStep);
-    battle.hidePVPTeach(kTutorialBuildStep);
+    battle().hidePVETeach(CampaignStep::BuyTower);
+    battle().hidePVPTeach(DefenceStep::BuyTower);
     deductWood(kind);
 }
 
 void BuildButton::deductWood(int kind)
 {
-    GameMainScene& battle = currentBattle();
-    Base* site = battle.siteAt(m_siteIndex);
+    Base* site = battle().siteAt(m_siteIndex);
     const int price = getTowerPrice(kind, 1);
     if (!site || spendableGold() < price) {
         return;
     }
     disappear();
-    battle.createTower(kind, m_siteIndex, m_sitePosition, m_siteId, 1);
+    battle().createTower(kind, m_siteIndex, m_sitePosition, m_siteId, 1);
     site->setButtonInfo(BaseTouchState::Idle, BaseButtonType::Tower);
-    battle.m_gameUI->setCoinChange(-price);
+    battle().m_gameUI->setCoinChange(-price);
     site->setTowerSpendChange(price);
     if (const Tower* tower = site->m_tower) {
         selectTower(m_siteIndex, kind, 1, tower->m_upgradeSeconds - 1);

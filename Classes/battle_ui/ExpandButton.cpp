@@ -2,7 +2,7 @@
 
 #include "app/DataModel.h"
 #include "app/Global.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle/towers/Base.h"
 #include "battle_ui/BattleUiHelpers.h"
 #include "battle_ui/GameUI.h"
@@ -59,9 +59,9 @@ void ExpandButton::menuCallback()
     }
     disappear();
     engine::log("m_baseID = %d", m_baseID);
-    Base* site = currentBattle().siteAt(m_baseID);
+    Base* site = battle().siteAt(m_baseID);
     if (site && m_unlockPrice <= DataModel::getInstance()->m_battleGold) {
         site->setButtonInfo(BaseTouchState::Idle, BaseButtonType::Empty);
-        currentBattle().m_gameUI->setCoinChange(-m_unlockPrice);
+        battle().m_gameUI->setCoinChange(-m_unlockPrice);
     }
 }

@@ -9,7 +9,7 @@
 #include "app/Screen.h"
 #include "app/SoundManager.h"
 #include "app/WidgetHelpers.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle_ui/BattleUiHelpers.h"
 #include "campaign/StoryScene.h"
 #include "campaign/WorldMapScene.h"
@@ -163,7 +163,7 @@ void GameResultLayer::open(int stars, int gold)
 
 void GameResultLayer::playStars()
 {
-    currentBattle().m_touchEnabled = false;
+    battle().m_touchEnabled = false;
     if (m_stars > 0) {
         Armature* rays = makeArmature("ui_gameresult2", "UI_Result_1");
         rays->setPosition(kStarsPosition);

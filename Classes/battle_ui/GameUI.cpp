@@ -9,7 +9,8 @@
 #include "app/TimeText.h"
 #include "app/UserInfo.h"
 #include "app/WidgetHelpers.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
+#include "battle/scene/TutorialSteps.h"
 #include "battle_ui/BattleUiHelpers.h"
 #include "battle_ui/OptionLayer.h"
 #include "battle_ui/SkillButton.h"
@@ -20,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTutorialFightStep = 3;
 constexpr int kPauseMenuZ = 4;
 
 /// The whole seconds since `tick`, which then moves to now; 0 until one has passed. A tick of 0 starts now.
@@ -63,7 +63,7 @@ bool GameUI::init()
     };
     for (const auto& [mode, name, build] : panels) {
         Widget* panel = m_uiLayer->find(name);
-        const bool used = mode == currentBattle().m_mode;
+        const bool used = mode == battle().m_mode;
         setPresent(panel, used);
         if (used) {
             (this->*build)(panel);
@@ -75,21 +75,20 @@ bool GameUI::init()
 
 void GameUI::update(float dt)
 {
-    const GameMainScene& battle = currentBattle();
-    if (battle.m_mode == BattleMode::Defence) {
+    if (battleModeIs(BattleMode::Defence)) {
         rollCounters();
         return;
     }
     if (DataModel::getInstance()->m_battlePaused) {
         return;
     }
-    if (battle.m_mode == BattleMode::Attack) {
+    if (battleModeIs(BattleMode::Attack)) {
         servePanelRequest(false);
         stepAutoSend(dt);
         return;
     }
     stepCountdown();
-    if (battle.m_state == BattleState::Running) {
+    if (battle().m_state == BattleState::Running) {
         stepLevelTimer();
     }
     servePanelRequest(true);
@@ -136,7 +135,7 @@ void GameUI::setCoin(int coin)
 
 void GameUI::setCoinChange(int delta)
 {
-    if (currentBattle().m_mode == BattleMode::Defence) {
+    if (battleModeIs(BattleMode::Defence)) {
         setDefenseCoin(UserInfo::getInstance()->m_gold, delta);
     } else {
         setCoin(std::max(0, DataModel::getInstance()->m_battleGold + delta));
@@ -155,10 +154,10 @@ void GameUI::setCurWave(int wave)
 void GameUI::onFightButton()
 {
     if (tutorialIsRunning()) {
-        if (currentBattle().m_teachPveStep < kTutorialFightStep) {
+        if (battle().m_teachPveStep < CampaignStep::StartBattle) {
             return;
         }
-        currentBattle().hidePVETeach(kTutorialFightStep);
+        battle().hidePVETeach(CampaignStep::StartBattle);
     }
     beginFight();
 }
@@ -168,7 +167,7 @@ void GameUI::onPauseButton()
     if (tutorialIsRunning()) {
         return;
     }
-    currentBattle().setPaused(true);
+    battle().setPaused(true);
     addChild(OptionLayer::create(), kPauseMenuZ, PopupTag::PauseMenu);
 }
 
@@ -189,11 +188,10 @@ void GameUI::beginFight()
     }
     m_countdown = 0;
 
-    GameMainScene& battle = currentBattle();
     // One more, so that the timer's first step shows the full limit.
-    m_levelTimeLeft = battle.m_attackTimeLeft + 1;
-    battle.m_waitingNextWave = false;
-    battle.onStartGame();
+    m_levelTimeLeft = battle().m_attackTimeLeft + 1;
+    battle().m_waitingNextWave = false;
+    battle().onStartGame();
     m_panelRequest = PanelRequest::PopOut;
 }
 
@@ -223,7 +221,7 @@ void GameUI::stepLevelTimer()
     m_levelTimeLeft -= seconds;
     m_timeLabel->setText(minutesSecondsText(m_levelTimeLeft));
     if (m_levelTimeLeft <= 0) {
-        currentBattle().stopForReport();
+        battle().stopForReport();
         SingleSystem::getInstance()->sendGameVictoryQequestMessage(0, 0, 0, false, false);
     }
 }

@@ -7,7 +7,8 @@
 #include "app/TimeText.h"
 #include "app/UserInfo.h"
 #include "app/WidgetHelpers.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
+#include "battle/scene/TutorialSteps.h"
 #include "battle_ui/BattleUiHelpers.h"
 
 #include <cmath>
@@ -16,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTutorialSendStep = 1;
 // A send button's two pictures of its monster.
 constexpr int kOffPictureTag = 0;
 constexpr int kOnPictureTag = 1;
@@ -81,9 +81,8 @@ void GameUI::initAttackFixedUI(Widget* panel)
 void GameUI::touchButton_attack(Widget& exitButton)
 {
     exitButton.setTouchable(false);
-    GameMainScene& battle = currentBattle();
-    battle.m_state = BattleState::Ended;
-    battle.m_endTimer = GameMainScene::kReportDelay;
+    battle().m_state = BattleState::Ended;
+    battle().m_endTimer = GameMainScene::kReportDelay;
 }
 
 void GameUI::setAtkRes(int resource)
@@ -157,10 +156,10 @@ void GameUI::toggleAutoSend(int slot)
         return;
     }
     if (tutorialIsRunning()) {
-        if (slot != 0 && currentBattle().m_teachPvpAttackStep != kTutorialSendStep) {
+        if (slot != 0 && battle().m_teachPvpAttackStep != AttackStep::SendMonster) {
             return;
         }
-        currentBattle().hidePVPAttackTeach(kTutorialSendStep);
+        battle().hidePVPAttackTeach(AttackStep::SendMonster);
     }
     setAutoSend(slot, !m_autoSendButton[slot]->childByTag(kOnPictureTag)->isVisible());
 }
@@ -178,7 +177,7 @@ void GameUI::stepAutoSend(float dt)
         }
         m_autoSendElapsed[slot] = 0;
         m_autoSendBar[slot]->setPercent(0);
-        currentBattle().onPVPAttackAutoAddMonster(slot);
+        battle().onPVPAttackAutoAddMonster(slot);
     }
 }
 

@@ -8,7 +8,8 @@
 #include "app/Screen.h"
 #include "app/UserInfo.h"
 #include "app/WidgetHelpers.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
+#include "battle/scene/TutorialSteps.h"
 #include "battle/towers/Base.h"
 #include "battle_ui/BattleUiHelpers.h"
 
@@ -18,8 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTutorialPlaceTowerStep = 6;
-constexpr int kTutorialPostHeroStep = 8;
 constexpr int kPendingTowerTag = 55123;
 constexpr int kSendTowersAction = 1;
 
@@ -89,7 +88,7 @@ void GameUI::finishEditing()
         stopActions(kSendTowersAction);
         sendTowerData();
     }
-    currentBattle().onSubmitNetworkDefenseData(DefenceSubmit::Finish);
+    battle().onSubmitNetworkDefenseData(DefenceSubmit::Finish);
     clearBattle();
 }
 
@@ -157,14 +156,13 @@ void GameUI::addHeroChooseButton()
 
 void GameUI::chooseHero(int index)
 {
-    GameMainScene& battle = currentBattle();
     if (tutorialIsRunning()) {
-        if (index != 0 || battle.m_teachPvpStep != kTutorialPostHeroStep) {
+        if (index != 0 || battle().m_teachPvpStep != DefenceStep::ChooseHero) {
             return;
         }
-        battle.hidePVPTeach(kTutorialPostHeroStep);
+        battle().hidePVPTeach(DefenceStep::ChooseHero);
     }
-    battle.moveInHero(index);
+    battle().moveInHero(index);
     showHint(kPutHeroHint, false);
 }
 
@@ -202,12 +200,11 @@ void GameUI::touchButton_addTower(Widget& item)
     if (!index) {
         return;
     }
-    GameMainScene& battle = currentBattle();
-    battle.hidePVPTeach(kTutorialPlaceTowerStep);
-    battle.cancleAllBaseChooseState();
-    battle.addNeutralTower(packedKind(item.userValue()), packedLevel(item.userValue()), m_targetPoint,
+    battle().hidePVPTeach(DefenceStep::PlaceTower);
+    battle().cancleAllBaseChooseState();
+    battle().addNeutralTower(packedKind(item.userValue()), packedLevel(item.userValue()), m_targetPoint,
                            m_targetSiteIndex, m_targetSiteId, 0, item.name(), 0, 0);
-    if (Base* site = battle.siteAt(m_targetSiteIndex)) {
+    if (Base* site = battle().siteAt(m_targetSiteIndex)) {
         site->setButtonInfo(BaseTouchState::Idle, BaseButtonType::Tower);
         site->m_isNewlyUnlocked = false;
     }
@@ -233,7 +230,7 @@ void GameUI::removeTowerButton(int index)
 
 void GameUI::sendTowerData()
 {
-    currentBattle().onSubmitNetworkDefenseData(DefenceSubmit::Towers);
+    battle().onSubmitNetworkDefenseData(DefenceSubmit::Towers);
 }
 
 void GameUI::displayMoveTower()

@@ -9,7 +9,8 @@
 #include "app/WidgetHelpers.h"
 #include "battle/monsters/BossMonster.h"
 #include "battle/roles/SectionHero.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
+#include "battle/scene/TutorialSteps.h"
 #include "battle_ui/BattleUiHelpers.h"
 #include "battle_ui/SkillButton.h"
 
@@ -25,7 +26,6 @@ constexpr std::array<Vec2, GameUI::kHeroSkills> kHeroSkillPositions{{{13, 139}, 
 constexpr std::array<Vec2, GameUI::kBossSkills> kBossSkillPositions{{{172, 8}, {277, 8}}};
 constexpr int kSkillPanelZ = 2;
 constexpr int kHeadZ = 3;
-constexpr int kTutorialBossSkillStep = 2;
 constexpr const char* kHeadBack = "menu_head_box1.png";
 
 ImageView* addHead(Node* hud, bool visible)
@@ -71,7 +71,7 @@ Button* addHeadButton(Widget* panel, const char* name, std::function<void()> act
 
 bool heroCommandsAreBlocked()
 {
-    return DataModel::getInstance()->m_battlePaused || currentBattle().m_touchLocked;
+    return DataModel::getInstance()->m_battlePaused || battle().m_touchLocked;
 }
 
 bool isAlive(const BossMonster* boss)
@@ -289,10 +289,9 @@ void GameUI::initSkillButton(int first1, int first2, int first3, int second1, in
 
 void GameUI::castHeroSkill(int slot)
 {
-    GameMainScene& battle = currentBattle();
     Button* button = m_heroSkillButtonWidget[slot];
-    if (!heroCommandsAreBlocked() && battle.isHeroLive() && button->isTouchable() && m_panelOut &&
-        battle.heroReleaseSkill(slot)) {
+    if (!heroCommandsAreBlocked() && battle().isHeroLive() && button->isTouchable() && m_panelOut &&
+        battle().heroReleaseSkill(slot)) {
         button->setTouchable(false);
         m_heroSkillButton[slot]->clickButton();
     }
@@ -300,11 +299,10 @@ void GameUI::castHeroSkill(int slot)
 
 void GameUI::changeHeroByButton(bool toSecond)
 {
-    const GameMainScene& battle = currentBattle();
-    if (heroCommandsAreBlocked() || battle.m_heroSwapped == toSecond || !battle.m_hero2 || !m_panelOut) {
+    if (heroCommandsAreBlocked() || battle().m_heroSwapped == toSecond || !battle().m_hero2 || !m_panelOut) {
         return;
     }
-    if ((toSecond ? battle.m_hero2 : battle.m_hero1)->isDead()) {
+    if ((toSecond ? battle().m_hero2 : battle().m_hero1)->isDead()) {
         return;
     }
     heroHead(!toSecond).hide();
@@ -314,19 +312,18 @@ void GameUI::changeHeroByButton(bool toSecond)
 
 void GameUI::changeHeroByDeath()
 {
-    const GameMainScene& battle = currentBattle();
-    if (!battle.m_hero2 || (battle.m_hero1->isDead() && battle.m_hero2->isDead())) {
+    if (!battle().m_hero2 || (battle().m_hero1->isDead() && battle().m_hero2->isDead())) {
         m_panelRequest = PanelRequest::Close;
         return;
     }
-    heroHead(battle.m_heroSwapped).hide();
-    heroHead(!battle.m_heroSwapped).show(true);
+    heroHead(battle().m_heroSwapped).hide();
+    heroHead(!battle().m_heroSwapped).show(true);
     changeHero();
 }
 
 void GameUI::changeHero()
 {
-    currentBattle().replaceHero();
+    battle().replaceHero();
     m_panelRequest = PanelRequest::Switch;
 }
 
@@ -423,24 +420,23 @@ void GameUI::initBossSkillButton(int first1, int first2, int second1, int second
 
 void GameUI::castBossSkill(int slot)
 {
-    GameMainScene& battle = currentBattle();
     if (tutorialIsRunning()) {
-        if (slot != 0 || battle.m_teachPvpAttackStep != kTutorialBossSkillStep) {
+        if (slot != 0 || battle().m_teachPvpAttackStep != AttackStep::CastSkill) {
             return;
         }
-        battle.hidePVPAttackTeach(kTutorialBossSkillStep);
+        battle().hidePVPAttackTeach(AttackStep::CastSkill);
     }
     Button* button = m_bossSkillButtonWidget[slot];
     if (button->isTouchable() && m_bossSkillButton[slot]) {
         button->setTouchable(false);
-        battle.onBossMonsterUseSkill(slot + 1);
+        battle().onBossMonsterUseSkill(slot + 1);
         m_bossSkillButton[slot]->clickButton();
     }
 }
 
 void GameUI::changeBossByButton(bool toSecond)
 {
-    if (currentBattle().onReplaceBossMonster(toSecond ? 0 : 1)) {
+    if (battle().onReplaceBossMonster(toSecond ? 0 : 1)) {
         bossHead(!toSecond).hide();
         bossHead(toSecond).beginSwitch();
         m_panelRequest = PanelRequest::Switch;
@@ -452,13 +448,12 @@ void GameUI::changeBossByDeath()
     if (m_bossCount == 0) {
         return;
     }
-    const GameMainScene& battle = currentBattle();
-    if (m_bossCount == 1 || !(isAlive(battle.m_boss1) || isAlive(battle.m_boss2))) {
+    if (m_bossCount == 1 || !(isAlive(battle().m_boss1) || isAlive(battle().m_boss2))) {
         hideBossControls();
         return;
     }
     m_bossDied = true;
-    m_boss1Current = isAlive(battle.m_boss1);
+    m_boss1Current = isAlive(battle().m_boss1);
     bossHead(m_boss1Current).hide();
     bossHead(!m_boss1Current).show(false);
     m_panelRequest = PanelRequest::Switch;

@@ -3,7 +3,7 @@
 #include "app/DataModel.h"
 #include "app/Global.h"
 #include "app/TowerType.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle/towers/Base.h"
 #include "battle/towers/InterceptTower.h"
 #include "battle_ui/BattleUiHelpers.h"
@@ -52,7 +52,7 @@ int NeutralButton::price() const
 
 bool NeutralButton::isAtUnitCap() const
 {
-    const Base* site = currentBattle().siteAt(m_siteIndex);
+    const Base* site = battle().siteAt(m_siteIndex);
     if (!site || m_neutralKind == kRuined) {
         return false;
     }
@@ -94,11 +94,11 @@ void NeutralButton::menuCallback()
         return;
     }
     disappear();
-    Base* site = currentBattle().siteAt(m_siteIndex);
+    Base* site = battle().siteAt(m_siteIndex);
     if (!site || !site->m_tower || !offeredItem() || !isAffordable()) {
         return;
     }
-    currentBattle().m_gameUI->setCoinChange(-price());
+    battle().m_gameUI->setCoinChange(-price());
     site->setButtonInfo(BaseTouchState::Idle, BaseButtonType::Neutral);
     if (m_neutralKind != kRuined) {
         site->m_tower->setState(m_neutralKind == TowerType::Intercept ? TowerState::Attacking : TowerState::Created);

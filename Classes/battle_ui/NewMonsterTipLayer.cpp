@@ -1,7 +1,7 @@
 #include "battle_ui/NewMonsterTipLayer.h"
 
 #include "app/WidgetHelpers.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle_ui/BattleUiHelpers.h"
 
 using namespace engine;
@@ -17,7 +17,7 @@ bool NewMonsterTipLayer::init(int monsterId)
     bounce(m_uiLayer->find("Image_1"));
     onTap(m_uiLayer->find("Button_2"), [this] {
         removeFromParent();
-        currentBattle().setPaused(false);
+        battle().setPaused(false);
     });
     m_uiLayer->find<Label>("Label_6")->setText(localized(format("monster_name_%d", monsterId)));
     m_uiLayer->find<Label>("Label_7")->setText(localized(format("monster_ins_%d", monsterId)));

@@ -3,7 +3,7 @@
 
 #include "app/Global.h"
 #include "app/WidgetHelpers.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle/towers/Base.h"
 #include "battle/towers/Tower.h"
 #include "battle_ui/BattleUiHelpers.h"
@@ -109,7 +109,7 @@ void NewUpdateButton::click(Command command)
 
 Base* NewUpdateButton::site() const
 {
-    return currentBattle().siteAt(m_siteIndex);
+    return battle().siteAt(m_siteIndex);
 }
 
 Tower* NewUpdateButton::tower() const
@@ -153,7 +153,7 @@ std::vector<NewUpdateButton::Upgrade> NewUpdateButton::upgrades() const
         offered.push_back({levelUp, levelPrice(m_towerLevel + 1)});
     }
     // The editor sells one level at a time.
-    if (m_towerLevel == kForkLevel || currentBattle().m_mode != BattleMode::Defence) {
+    if (m_towerLevel == kForkLevel || !battleModeIs(BattleMode::Defence)) {
         offered.push_back({firstBranch, branchPrice(TowerLevel::FirstBranch)});
         offered.push_back({secondBranch, branchPrice(TowerLevel::SecondBranch)});
     }
@@ -181,9 +181,9 @@ void NewUpdateButton::setTowerInfo(int kind, int level, int siteIndex, int upgra
     if (!isBuildableKind()) {
         return;
     }
-    if (currentBattle().m_mode == BattleMode::Campaign) {
+    if (battleModeIs(BattleMode::Campaign)) {
         layOutTower(m_towerKind == TowerType::Engineer ? Row{m_sellItem, m_rallyItem} : Row{m_sellItem});
-    } else if (currentBattle().m_mode == BattleMode::Defence) {
+    } else if (battleModeIs(BattleMode::Defence)) {
         layOutForEditor(upgradeSeconds);
     }
 }
@@ -244,7 +244,7 @@ void NewUpdateButton::disappear()
     m_background->setVisible(false);
     hideButtonItem();
     m_isShown = false;
-    currentBattle().m_towerRange->disappear();
+    battle().m_towerRange->disappear();
     if (Tower* selected = tower()) {
         selected->cancleChooseState();
     }
@@ -289,18 +289,17 @@ void NewUpdateButton::clearTowerInfo()
 
 void NewUpdateButton::buttonCallback_upLevel_1()
 {
-    GameMainScene& battle = currentBattle();
     const int level = m_towerLevel + 1;
     // The tutorial's upgrade step has the number of the level that it buys.
-    battle.hidePVETeach(level);
+    battle().hidePVETeach(level);
     const int price = levelPrice(level);
     if (isPVPUpgreadeTower(level) || price > spendableGold()) {
         return;
     }
-    battle.m_towerRange->rangeChange(level);
+    battle().m_towerRange->rangeChange(level);
     updateBaseData(level, 0);
     deductWood(price);
-    if (battle.m_mode == BattleMode::Defence && tower()) {
+    if (battleModeIs(BattleMode::Defence) && tower()) {
         selectTower(m_siteIndex, m_towerKind, level, tower()->m_upgradeSeconds);
     }
 }
@@ -321,7 +320,7 @@ void NewUpdateButton::buyBranch(int level, int branch)
     if (isPVPUpgreadeTower(TowerLevel::FirstBranch)) {
         return;
     }
-    if (currentBattle().m_mode == BattleMode::Campaign && tutorialIsRunning()) {
+    if (battleModeIs(BattleMode::Campaign) && tutorialIsRunning()) {
         return;
     }
     const int price = branchPrice(level);
@@ -329,7 +328,7 @@ void NewUpdateButton::buyBranch(int level, int branch)
         releaseSite();
         return;
     }
-    currentBattle().m_towerRange->rangeChange(level);
+    battle().m_towerRange->rangeChange(level);
     deductWood(price);
     updateBaseData(level, branch);
 }
@@ -353,7 +352,7 @@ void NewUpdateButton::updateBaseData(int level, int branch)
 
 void NewUpdateButton::deductWood(int amount)
 {
-    currentBattle().m_gameUI->setCoinChange(-amount);
+    battle().m_gameUI->setCoinChange(-amount);
     if (Base* selected = site()) {
         selected->setTowerSpendChange(amount);
     }
@@ -366,7 +365,7 @@ void NewUpdateButton::menuCallback_sell()
         return;
     }
     disappear();
-    GameUI& hud = *currentBattle().m_gameUI;
+    GameUI& hud = *battle().m_gameUI;
     hud.infoBarMoveDown();
     if (tower()) {
         hud.setCoinChange(Global::getInstance()->getTowerInfo(m_towerKind, m_towerLevel)->sellPrice);

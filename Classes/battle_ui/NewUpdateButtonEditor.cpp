@@ -9,7 +9,8 @@
 #include "app/PopupTag.h"
 #include "app/Screen.h"
 #include "app/UserInfo.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
+#include "battle/scene/TutorialSteps.h"
 #include "battle/towers/Base.h"
 #include "battle/towers/Tower.h"
 #include "battle_ui/BattleUiHelpers.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int kTutorialSpeedUpStep = 2;
-constexpr int kTutorialRemoveStep = 4;
 constexpr int kTopStatueLevel = 5;
 
 bool isUpgrading(const Tower* tower)
@@ -47,7 +46,7 @@ bool NewUpdateButton::isPVPUpgreadeTower(int targetLevel)
 void NewUpdateButton::layOutForEditor(int upgradeSeconds)
 {
     m_isSpeedUpMode = isUpgrading(tower());
-    if (currentBattle().m_gameUI->m_towerListShown) {
+    if (battle().m_gameUI->m_towerListShown) {
         removeTower();
     } else if (m_isSpeedUpMode) {
         const int cost = UpGradeSystem::speedUpPrice(upgradeSeconds);
@@ -66,13 +65,13 @@ void NewUpdateButton::closeWhenUpgradeEnds()
     if (m_speedUpItem->isVisible() && !isUpgrading(tower())) {
         disappear();
         // Otherwise the tutorial would wait for ever for a speed-up that is no longer on offer.
-        currentBattle().hidePVPTeach(kTutorialSpeedUpStep);
+        battle().hidePVPTeach(DefenceStep::SpeedUp);
     }
 }
 
 void NewUpdateButton::menuCallback_remove()
 {
-    currentBattle().hidePVPTeach(kTutorialRemoveStep);
+    battle().hidePVPTeach(DefenceStep::LiftTower);
     removeTower();
 }
 
@@ -87,12 +86,12 @@ void NewUpdateButton::removeTower()
     const int level = m_towerLevel;
     const std::string key = tower()->m_towerKey;
     vacateSite();
-    currentBattle().m_gameUI->addTowerButtonToListView(siteIndex, kind, level, key);
+    battle().m_gameUI->addTowerButtonToListView(siteIndex, kind, level, key);
 }
 
 void NewUpdateButton::menuCallback_defance_sell()
 {
-    if (tutorialIsRunning() && currentBattle().m_teachPvpStep == kTutorialRemoveStep) {
+    if (tutorialIsRunning() && battle().m_teachPvpStep == DefenceStep::LiftTower) {
         return;
     }
     disappear();
@@ -101,7 +100,7 @@ void NewUpdateButton::menuCallback_defance_sell()
 
 void NewUpdateButton::menuCallback_speed()
 {
-    currentBattle().hidePVPTeach(kTutorialSpeedUpStep);
+    battle().hidePVPTeach(DefenceStep::SpeedUp);
     requestSpeedUp();
 }
 
@@ -148,8 +147,8 @@ void NewUpdateButton::menuCallback_statue()
         return;
     }
     statue->setState(TowerState::Upgrading);
-    if (currentBattle().m_mode == BattleMode::Defence) {
-        currentBattle().m_gameUI->setCoinChange(-levelPrice(level + 1));
+    if (battleModeIs(BattleMode::Defence)) {
+        battle().m_gameUI->setCoinChange(-levelPrice(level + 1));
     }
     releaseSite();
 }

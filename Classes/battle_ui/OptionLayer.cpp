@@ -5,7 +5,7 @@
 #include "app/SoundId.h"
 #include "app/UserInfo.h"
 #include "app/WidgetHelpers.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle_ui/BattleUiHelpers.h"
 
 using namespace engine;
@@ -43,7 +43,7 @@ bool OptionLayer::init()
     m_uiLayer->find("Image_option")->run(act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1.1f)));
     onTap(m_uiLayer->find("Button_resume"), UiSound::Click, [this] {
         removeFromParent();
-        currentBattle().setPaused(false);
+        battle().setPaused(false);
     });
     onTap(m_uiLayer->find("Button_replay"), UiSound::Click, restart);
     onTap(m_uiLayer->find("Button_menu"), UiSound::Click, goHome);

@@ -2,7 +2,7 @@
 
 #include "battle/monsters/BossMonster.h"
 #include "battle/roles/SectionHero.h"
-#include "battle/scene/GameMainScene.h"
+#include "battle/scene/BattleAccess.h"
 #include "battle_ui/BattleUiHelpers.h"
 #include "battle_ui/GameUI.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 GameUI& hud()
 {
-    return *currentBattle().m_gameUI;
+    return *battle().m_gameUI;
 }
 
 Sprite* addAtCorner(Node* parent, std::string_view picture)
@@ -65,14 +65,13 @@ void SkillButton::addFace(int unit, int skillId)
 
 int SkillButton::activeUnit() const
 {
-    const GameMainScene& battle = currentBattle();
     if (m_isHero) {
-        return battle.m_heroSwapped || battle.m_hero1.get() == battle.m_hero2.get() ? 2 : 1;
+        return battle().m_heroSwapped || battle().m_hero1.get() == battle().m_hero2.get() ? 2 : 1;
     }
     if (hud().m_bossDied) {
         return hud().m_boss1Current ? 1 : 2;
     }
-    return battle.m_boss1 && battle.m_boss1->m_state == MonsterState::Parked ? 2 : 1;
+    return battle().m_boss1 && battle().m_boss1->m_state == MonsterState::Parked ? 2 : 1;
 }
 
 Button* SkillButton::touchTarget() const

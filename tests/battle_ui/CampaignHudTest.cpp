@@ -252,14 +252,14 @@ TEST_F(CampaignHud, AHerosDeathBringsInTheOtherAndTheLastClosesThePanel)
     startFirstLevel({.heroes = {{3, {}}}, .secondHero = 3});
     tap("Button_fight");
     runFor(1);
-    battle().m_hero1->onDamage(100000);
+    battle().m_hero1->onDamage(100000, 0);
     runFor(2);
     EXPECT_TRUE(battle().m_heroSwapped);
     tap("hero_2");
     EXPECT_TRUE(battle().m_heroSwapped);
     EXPECT_TRUE(canCast(1));
 
-    battle().m_hero2->onDamage(100000);
+    battle().m_hero2->onDamage(100000, 0);
     runFor(1);
     EXPECT_FALSE(canCast(1));
     hud().setLife(1000);

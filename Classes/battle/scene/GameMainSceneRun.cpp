@@ -19,6 +19,7 @@
 #include "battle_ui/BuildButton.h"
 #include "battle_ui/GameResultLayer.h"
 #include "battle_ui/GameUI.h"
+#include "campaign/LevelStyle.h"
 #include "battle_ui/NewUpdateButton.h"
 #include "engine/Engine.h"
 
@@ -30,7 +31,6 @@ constexpr float kStartCueSeconds = 4;
 constexpr int kResultZ = 997;
 constexpr int kCoinBurstZ = 5555;
 constexpr int kMaxStars = 3;
-constexpr int kStarlessLevelType = 3;
 
 constexpr std::array kComicPages{14, 16, 17, 18};
 constexpr int kComicZ = 999999;
@@ -256,7 +256,7 @@ void GameMainScene::upgradeWolrdMapLevel(int stars)
         return;
     }
     entry->second = {m_levelId, stars, true, gained};
-    if (!m_levelInfo || m_levelInfo->levelType != kStarlessLevelType) {
+    if (!m_levelInfo || m_levelInfo->levelType != LevelStyle::Starless) {
         UserInfo::getInstance()->m_star += gained;
     }
 }
