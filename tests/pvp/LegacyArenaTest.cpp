@@ -72,7 +72,7 @@ TEST_F(LegacyArena, TheMapChooserOffersWhatSuitsEachMap)
     tap("Button_close");
     EXPECT_FALSE(popupIsOpen(PopupTag::DefenceMapChooser));
 
-    pvp().m_mapChoices = {{0, {.mapId = 0, .time = 65, .hp = 10, .price = 500}},
+    pvp().m_mapChoices = {{49, {.mapId = 50, .time = 65, .hp = 10, .price = 500}},
                           {50, {.mapId = 50, .time = 300, .hp = 20, .inUse = true}}};
     open(ChooseDefendMapLayer::create(), PopupTag::DefenceMapChooser);
     EXPECT_FALSE(widget("Button_right").isTouchable());
