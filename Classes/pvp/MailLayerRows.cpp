@@ -57,7 +57,7 @@ void addMonthlyCard(Widget* row, const MailSystemInfo& mail)
     }
     // The days stand in a gap of the text.
     place(row, makeInkLabel(localized("mail_month_surplusday"), 20), {110, 38});
-    place(row, makeFigure(std::to_string(mail.rewardCount), 0.4f), {118, 38});
+    place(row, makeFigure(std::to_string(mail.rewardCount), 0.4f), {118, 38})->setColor(kBlack);
 }
 
 void addStaminaGift(Widget* row, const MailSystemInfo& mail)
@@ -185,7 +185,8 @@ Widget* MailLayer::createItem_defence(int key)
     place(row, makeTitle(outcomeKey(report)), {340, 44});
     addChange(row, "icon_honor.png", -10, report.medal >= 0, report.medal);
 
-    const long long secondsAgo = static_cast<long long>(report.secondsAgo) + Global::millisecondsSince(report.receivedMs) / 1000;
+    const long long secondsAgo =
+        static_cast<long long>(report.secondsAgo) + Global::millisecondsSince(report.receivedMs) / 1000;
     place(row, makeInkLabel(timeAgoText(secondsAgo), 20), {185, -52}, AnchorRight);
     return row;
 }

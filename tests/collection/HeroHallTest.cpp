@@ -1,5 +1,4 @@
 #include "ProtocolSystem/SingleSystem/SingleSystem.h"
-#include "app/BuildingId.h"
 #include "app/ConfirmId.h"
 #include "app/Global.h"
 #include "app/MessageId.h"
@@ -22,8 +21,7 @@ protected:
     /// With gold enough for anything.
     void loginRich(Account account)
     {
-        account.gold = 20000;
-        account.buildings[BuildingId::GoldMine] = 5;
+        account.gold = 19000;
         loginAs(account);
     }
 
@@ -163,7 +161,8 @@ TEST_F(HeroHall, TheCardTurnsOnceAndBack)
 
 TEST_F(HeroHall, TheMainHerosWeaponNeedsStarsThenLevel)
 {
-    loginRich({.levelsWon = 8, .heroes = {{1, {.level = 1}}}, .edit = [](server::Player& player) { player.stars = 24; }});
+    loginRich(
+        {.levelsWon = 8, .heroes = {{1, {.level = 1}}}, .edit = [](server::Player& player) { player.stars = 24; }});
     Global::setBoolForKey(SettingsKey::TeachHero, false);
     openHall();
     EXPECT_TRUE(isShown("Image_heroupgrade_1"));
@@ -224,7 +223,7 @@ TEST_F(HeroHall, AWeaponTakesItsPiecesAndThenShowsWhereToFindMore)
     runIntoScene(SceneTag::WorldMap);
     runUntil([] { return popupIsOpen(PopupTag::LevelPanel); });
     runFor(0.5f);
-    tap("Button_fight");
+    tap("Button_start");
     runIntoBattle();
     EXPECT_EQ(Global::getInstance()->m_level, 1);
     EXPECT_EQ(Global::getInstance()->m_gameMode, GameMode::Campaign);

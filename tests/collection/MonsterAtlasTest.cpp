@@ -1,4 +1,3 @@
-#include "app/BuildingId.h"
 #include "app/ConfirmId.h"
 #include "app/Global.h"
 #include "app/PopupTag.h"
@@ -18,10 +17,7 @@ class MonsterAtlas : public GameTest {
 protected:
     void openWith(std::map<int, server::Unit> monsters, int levelsWon = 1)
     {
-        loginAs({.levelsWon = levelsWon,
-                 .gold = 5000,
-                 .monsters = std::move(monsters),
-                 .buildings = {{BuildingId::GoldMine, 5}}});
+        loginAs({.levelsWon = levelsWon, .gold = 5000, .monsters = std::move(monsters)});
         open();
     }
 

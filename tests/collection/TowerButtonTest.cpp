@@ -27,8 +27,9 @@ TEST_F(TowerFigures, EveryKindIsDrawnWithoutABattleBeforeIt)
 
 TEST_F(TowerFigures, TheFirstTapSendsOutThreeEngineers)
 {
+    Scene* scene = showEmptyScene();
     TowerButton* figure = TowerButton::create(TowerType::Engineer, 2, true);
-    showEmptyScene()->addChild(figure);
+    scene->addChild(figure);
     figure->touchEndResponse();
     EXPECT_EQ(figure->m_armature->color(), UnfocusedTint) << "no touch began on it";
 

@@ -1,4 +1,4 @@
-#include "ArenaFixture.h"
+#include "pvp/ArenaFixture.h"
 
 #include "app/DataModel.h"
 #include "app/PopupTag.h"
@@ -35,7 +35,8 @@ TEST_F(ArmyChooser, PicksFillTheSlotsAndTheRestCloseUpWhenOneLeaves)
 {
     openWith({});
     EXPECT_FALSE(isShown("Button_fight"));
-    for (const char* unit : {"monster_9", "monster_3", "monster_1", "monster_4", "monster_2", "boss_3", "boss_1", "boss_2"}) {
+    for (const char* unit :
+         {"monster_9", "monster_3", "monster_1", "monster_4", "monster_2", "boss_3", "boss_1", "boss_2"}) {
         tap(std::string("Button_") + unit);
     }
     runFor(0.3f);

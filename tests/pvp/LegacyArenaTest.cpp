@@ -1,5 +1,5 @@
 // No screen leads to these, so each is opened by hand and then worked by touch.
-#include "ArenaFixture.h"
+#include "pvp/ArenaFixture.h"
 
 #include "app/DataModel.h"
 #include "app/Global.h"
@@ -52,6 +52,7 @@ TEST_F(LegacyArena, TheHubFindsAnOpponentWhomTheArmySceneAttacks)
 
     for (const char* name : {"Button_pos_2", "Button_1", "Button_2", "Button_3", "Button_4"}) {
         tap(name);
+        runFor(0.3f);
     }
     EXPECT_FALSE(isShown("Image_4")) << "three slots are free at first";
     tap("Button_pos_1");

@@ -1,4 +1,4 @@
-#include "ArenaFixture.h"
+#include "pvp/ArenaFixture.h"
 
 #include "ProtocolSystem/MailSystem/MailSystem.h"
 #include "ProtocolSystem/RankingSystem/RankingSystem.h"
@@ -119,8 +119,9 @@ TEST_F(PvpService, AWholeAttackLeavesClientAndServerInAgreement)
 
 TEST_F(PvpService, TheOwnMapIsFetchedAndItsTowersAreDeletedAndBuilt)
 {
-    loginAs({.towers = {{.site = 6, .kind = 2, .level = 2, .upgradeEnd = serverTime() + 900'000, .rallyX = 412, .rallyY = 250},
-                        {.site = 4, .kind = 1}}});
+    loginAs({.towers = {
+                 {.site = 6, .kind = 2, .level = 2, .upgradeEnd = serverTime() + 900'000, .rallyX = 412, .rallyY = 250},
+                 {.site = 4, .kind = 1}}});
     openDefence();
     EXPECT_EQ(Global::getInstance()->m_gameMode, GameMode::Defence);
     const PVPDefenseInfo& barracks = pvp().m_defencePoints.at(6);

@@ -1,4 +1,4 @@
-#include "ArenaFixture.h"
+#include "pvp/ArenaFixture.h"
 
 #include "app/BuildingId.h"
 #include "app/ConfirmId.h"

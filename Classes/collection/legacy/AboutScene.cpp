@@ -28,12 +28,19 @@ bool AboutScene::init()
     setTouchHandler({.priority = -10,
                      .began =
                          [this](const Touch&) {
-                             m_touchConPosY = scrollY();
-                             log("credits held at %f", m_touchConPosY);
+                             onTouchBegan();
                              return true;
                          },
                      .ended = [this](const Touch&) { onTouchEnded(); }});
     return true;
+}
+
+void AboutScene::onTouchBegan()
+{
+    // Setting the offset stops the roll.
+    m_scrollView->setOffset(m_scrollView->inner()->position());
+    m_touchConPosY = scrollY();
+    log("credits held at %f", m_touchConPosY);
 }
 
 void AboutScene::onTouchEnded()

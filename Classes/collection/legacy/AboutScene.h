@@ -11,6 +11,7 @@ public:
 
 private:
     float scrollY() const { return m_scrollView->inner()->y(); }
+    void onTouchBegan();
     void onTouchEnded();
 
     engine::Strong<engine::ScrollView> m_scrollView;
