@@ -56,6 +56,7 @@ TEST_F(DefenceEditor, TheTutorialCanBeFollowedByItsHands)
     for (int step = 0; step < std::ssize(hands); ++step) {
         ASSERT_FALSE(battle().m_teachPvpDone);
         ASSERT_EQ(battle().m_teachPvpStep, step);
+        saveScreen(engine::format("battle_defence_tutorial_%d", step));
         tapAt(hands[step]);
         runFor(1.5f);
     }
@@ -144,6 +145,7 @@ protected:
         }
         loginAs(account);
         PVPSystem* service = PVPSystem::getInstance();
+        service->m_searchCost = service->m_searchCostPerLevel;
         service->sendMatchingAttackUserMessage(MatchMode::NewScene);
         runIntoScene(SceneTag::Search);
         service->m_defencePoints.clear();
