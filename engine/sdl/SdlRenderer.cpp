@@ -17,6 +17,48 @@ constexpr int kFramesUntilSweep = 180;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "vertices are handed to SDL as they are");
 
+/// SDL's software renderer overflows, and reads outside the texture, on triangles with much longer sides.
+constexpr float kLongestSoftwareSide = 160;
+
+bool drawsInSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// The same picture with every large turned or mirrored quad cut into a grid of small ones.
+std::vector<Vertex> cutSmall(std::span<const Vertex> vertices)
+{
+    std::vector<Vertex> pieces;
+    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+        const Vertex& origin = vertices[first];
+        const Vertex& right = vertices[first + 1];
+        const Vertex& below = vertices[first + 3];
+        // An upright one is copied as a rectangle, and cutting it would only leave seams.
+        if (right.position.x > origin.position.x && below.position.y > origin.position.y &&
+            right.position.y == origin.position.y) {
+            pieces.insert(pieces.end(), &origin, &origin + 4);
+            continue;
+        }
+        const float columns = std::ceil(distance(origin.position, right.position) / kLongestSoftwareSide);
+        const float rows = std::ceil(distance(origin.position, below.position) / kLongestSoftwareSide);
+        const auto corner = [&](int column, int row) {
+            const auto between = [&](Vec2 Vertex::*part) {
+                return origin.*part + (right.*part - origin.*part) * static_cast<float>(column) / columns +
+                       (below.*part - origin.*part) * static_cast<float>(row) / rows;
+            };
+            return Vertex{between(&Vertex::position), origin.color, between(&Vertex::texturePoint)};
+        };
+        for (int row = 0; row < static_cast<int>(rows); ++row) {
+            for (int column = 0; column < static_cast<int>(columns); ++column) {
+                pieces.insert(pieces.end(), {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
+                                             corner(column, row + 1)});
+            }
+        }
+    }
+    return pieces;
+}
+
 } // namespace
 
 SdlRenderer::~SdlRenderer()
@@ -47,6 +89,11 @@ void SdlRenderer::drawQuads(const Texture* texture, std::span<const Vertex> vert
     SDL_Texture* loaded = texture ? textureFor(*texture) : nullptr;
     if (texture && !loaded) {
         return;
+    }
+    std::vector<Vertex> pieces;
+    if (loaded && drawsInSoftware(m_renderer)) {
+        pieces = cutSmall(vertices);
+        vertices = pieces;
     }
     const std::size_t indexCount = vertices.size() / 4 * 6;
     while (m_indices.size() < indexCount) {
