@@ -112,6 +112,11 @@ bool hasWeaponMaterials(const HeroDataInfo& hero)
     return pieces && std::ranges::all_of(*pieces, [](const PieceNeed& piece) { return piece.held >= piece.needed; });
 }
 
+bool canRaiseWeapon(const HeroDataInfo& hero)
+{
+    return hero.equip < hero.level && hasWeaponMaterials(hero);
+}
+
 BossStarUpgradeInfo nextGradeOf(const BossDataInfo& boss)
 {
     const BossStarUpgradeInfo* row = findIn(Global::getInstance()->m_bossStarUpgradeMap, boss.starLevel + 1);
@@ -123,10 +128,15 @@ int stonesHeldFor(const BossStarUpgradeInfo& grade)
     return grade.stoneItem == 0 ? 0 : SingleSystem::getInstance()->itemCount(grade.stoneItem);
 }
 
-bool canRaiseGrade(const BossDataInfo& boss)
+bool hasGradeMaterials(const BossDataInfo& boss)
 {
     const BossStarUpgradeInfo next = nextGradeOf(boss);
-    return boss.starLevel < boss.level && boss.piece >= next.pieces && stonesHeldFor(next) >= next.stoneCount;
+    return boss.piece >= next.pieces && stonesHeldFor(next) >= next.stoneCount;
+}
+
+bool canRaiseGrade(const BossDataInfo& boss)
+{
+    return boss.starLevel < boss.level && hasGradeMaterials(boss);
 }
 
 int piecesForNextStar(const MonsetDataInfo& monster)

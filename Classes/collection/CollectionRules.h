@@ -50,11 +50,15 @@ struct PieceNeed {
 std::optional<std::vector<PieceNeed>> piecesForNextWeapon(const HeroDataInfo& hero);
 /// Whether the stars or the pieces suffice for the next weapon level. The hero's level and the gold are not looked at.
 bool hasWeaponMaterials(const HeroDataInfo& hero);
+/// The same, and the weapon is behind the hero's level.
+bool canRaiseWeapon(const HeroDataInfo& hero);
 
 /// A grade that the table lacks asks for nothing.
 BossStarUpgradeInfo nextGradeOf(const BossDataInfo& boss);
 int stonesHeldFor(const BossStarUpgradeInfo& grade);
-/// Whether the boss's level, pieces and stones suffice for the next grade.
+/// Whether the pieces and stones suffice for the next grade.
+bool hasGradeMaterials(const BossDataInfo& boss);
+/// The same, and the grade is behind the boss's level.
 bool canRaiseGrade(const BossDataInfo& boss);
 
 /// 0 at the top star.

@@ -42,7 +42,7 @@ void HeroUpgradeLayer::initTeachHands()
 void HeroUpgradeLayer::updateHeroTeach(int id)
 {
     const HeroDataInfo hero = heroOrBlank(id);
-    const bool due = !m_heroTeachDone && id == HeroId::Main && hero.equip < hero.level && hasWeaponMaterials(hero);
+    const bool due = !m_heroTeachDone && id == HeroId::Main && canRaiseWeapon(hero);
     m_heroHand->setVisible(due);
     // This player has learnt it on another device.
     if (due && hero.equip > 0) {

@@ -165,7 +165,7 @@ void HeroUpgradeLayer::checkHeroMarks()
     for (int id = HeroId::First; id <= HeroId::Last; ++id) {
         const HeroDataInfo hero = heroOrBlank(id);
         if (id == HeroId::Main || piecesForNextWeapon(hero)) {
-            find(format("Image_heroupgrade_%d", id))->setVisible(hasWeaponMaterials(hero) && hero.equip < hero.level);
+            find(format("Image_heroupgrade_%d", id))->setVisible(canRaiseWeapon(hero));
         }
     }
 }

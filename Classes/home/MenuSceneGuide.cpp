@@ -16,6 +16,7 @@
 #include "app/SettingsKey.h"
 #include "app/TeachHand.h"
 #include "app/UserInfo.h"
+#include "collection/CollectionRules.h"
 #include "home/BuildingAnimation.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStarsPerWeaponLevel = 12; // of the main hero, who needs no pieces
 constexpr int kCastleTeachGold = 10000;
 /// Winning this level brings the hand that leads into the defence editor.
 constexpr int kCastleHandLevel = 2;
@@ -33,40 +33,6 @@ constexpr int kTeachMonsterId = 2;
 int owned(int itemId)
 {
     return SingleSystem::getInstance()->itemCount(itemId);
-}
-
-bool canRaiseWeapon(const HeroDataInfo& hero)
-{
-    const int next = hero.equip + 1;
-    if (next > hero.level) {
-        return false;
-    }
-    if (hero.heroId == HeroId::Main) {
-        return UserInfo::getInstance()->m_star >= kStarsPerWeaponLevel * next;
-    }
-    const HeroUpgradeItem* row = findIn(UpGradeSystem::getInstance()->m_heroEquipItems, hero.heroId * 100 + next);
-    if (!row) {
-        return false;
-    }
-    for (int kind = 0; kind < ItemId::WeaponPieceKinds; ++kind) {
-        const int needed = row->pieceCounts.at(static_cast<std::size_t>(kind));
-        if (needed > 0 && owned(ItemId::FirstWeaponPiece + kind) < needed) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool hasGradeMaterials(const BossDataInfo& boss)
-{
-    const BossStarUpgradeInfo* row = findIn(Global::getInstance()->m_bossStarUpgradeMap, boss.starLevel + 1);
-    return !row || (boss.piece >= row->pieces && owned(row->stoneItem) >= row->stoneCount);
-}
-
-bool canRaiseStar(const MonsetDataInfo& monster)
-{
-    const MonsterInfo* row = Global::getInstance()->getMonsterInfo(monster.monsterId, monster.starLevel + 1);
-    return monster.isObtain && monster.piece >= (row ? row->piecesToReach : 0);
 }
 
 void showRedPoint(BuildingAnimation* building, bool shown)
@@ -107,7 +73,7 @@ void MenuScene::checkMonsterUpgrade()
     bool anyReady = false;
     for (int id = MonsterId::FirstAttacker; id <= MonsterId::LastAttacker; ++id) {
         const MonsetDataInfo* monster = findIn(UpGradeSystem::getInstance()->m_monsters, id);
-        if (monster && canRaiseStar(*monster)) {
+        if (monster && monster->isObtain && monster->piece >= piecesForNextStar(*monster)) {
             anyReady = true;
             if (id == kTeachMonsterId && monster->starLevel == 0 && !m_monsterTeachDone) {
                 m_monsterTeachArmed = true;

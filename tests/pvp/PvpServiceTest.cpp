@@ -28,6 +28,11 @@ protected:
         runIntoBattle();
     }
 
+    void awaitResult()
+    {
+        runUntil([] { return GameMainScene::m_instance->childByTag(PopupTag::BattleResult) != nullptr; }, 400);
+    }
+
     void openDefence()
     {
         pvp().sendRequestDefenseDataMessage(LevelId::PvpMap);
@@ -110,11 +115,32 @@ TEST_F(PvpService, AWholeAttackLeavesClientAndServerInAgreement)
 {
     loginAs({.honour = 100});
     startAttack();
-    runUntil([] { return GameMainScene::m_instance->childByTag(PopupTag::BattleResult) != nullptr; }, 400);
+    awaitResult();
     expectClientMatchesServer();
     EXPECT_NE(user().m_medal, 100);
     EXPECT_EQ(MailSystem::getInstance()->m_fightNotices.begin()->second.attacker,
               serverPlayer().mailbox.reports.front().opponent);
+}
+
+TEST_F(PvpService, ADefenderReadsOfAnotherPlayersAttack)
+{
+    const int defender = createAccount({.levelsWon = 5, .honour = 100, .towers = {{.site = 4, .kind = 1}}});
+    playInChildProcess([&] {
+        m_host.storeIdentity = "raider";
+        loginAs({.levelsWon = 5, .honour = 100, .edit = [](server::Player& player) { player.name = "Raider"; }});
+        startAttack();
+        ASSERT_EQ(DataModel::getInstance()->m_defenderId, defender);
+        EXPECT_EQ(pvp().m_defencePoints.at(4).towerId, 1);
+        awaitResult();
+    });
+
+    login();
+    EXPECT_TRUE(isShown("Image_mail"));
+    const MailDefenseInfo& report = MailSystem::getInstance()->m_fightNotices.at(0);
+    EXPECT_EQ(report.attacker, "Raider");
+    EXPECT_FALSE(report.isOwnAttack());
+    EXPECT_EQ(user().m_medal, 100 + report.medal);
+    expectClientMatchesServer();
 }
 
 TEST_F(PvpService, TheOwnMapIsFetchedAndItsTowersAreDeletedAndBuilt)

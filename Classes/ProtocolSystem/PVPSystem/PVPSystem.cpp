@@ -5,6 +5,7 @@
 #include "ProtocolSystem/MailSystem/MailSystem.h"
 #include "ProtocolSystem/RankingSystem/RankingSystem.h"
 #include "ProtocolSystem/TaskSystem/TaskSystem.h"
+#include "ProtocolSystem/UpGradeSystem/Experience.h"
 #include "ProtocolSystem/UpGradeSystem/UpGradeSystem.h"
 #include "app/ConfirmId.h"
 #include "app/DataModel.h"
@@ -55,18 +56,6 @@ bool attackTutorialIsDue()
 int lootOf(const AttackBuilding* building)
 {
     return building ? building->m_lootTaken : 0;
-}
-
-void addBossExperience(const bossExp& gain)
-{
-    if (BossDataInfo* boss = findIn(UpGradeSystem::getInstance()->m_bosses, gain.bossid())) {
-        boss->exp += gain.exp();
-        for (int level = 1; level <= UpGradeSystem::kMaxLevel; ++level) {
-            if (boss->exp >= UpGradeSystem::experienceForLevel(level)) {
-                boss->level = level;
-            }
-        }
-    }
 }
 
 void showResult(GameMainScene& battle, const Clientfightfightendresponse& reply)
@@ -246,7 +235,9 @@ void PVPSystem::onFightEndReply(const Clientfightfightendresponse& reply)
         MailSystem::getInstance()->insertAttackerMail(lootOf(battle->m_leftBuilding) + lootOf(battle->m_rightBuilding),
                                                       reply.medal(), reply.resultstar(), battle->m_attackHeroList);
     }
-    std::ranges::for_each(reply.bossexp(), addBossExperience);
+    for (const bossExp& gain : reply.bossexp()) {
+        addExperience(findIn(UpGradeSystem::getInstance()->m_bosses, gain.bossid()), gain.exp());
+    }
     if (reply.medal() > 0) {
         TaskSystem::getInstance()->updataTask(TaskId::WinAttack);
     }

@@ -3,6 +3,7 @@
 
 #include "ProtocolSystem/SingleSystem/SingleSystem.h"
 #include "ProtocolSystem/TaskSystem/TaskSystem.h"
+#include "ProtocolSystem/UpGradeSystem/Experience.h"
 #include "app/ConfirmId.h"
 #include "app/Global.h"
 #include "app/ItemId.h"
@@ -44,20 +45,6 @@ HeroUpgradeLayer* heroScreen()
 int priceOf(int upgradeKind, int level)
 {
     return Global::getInstance()->getUpgradePirce(upgradeKind, level).price;
-}
-
-/// For a hero or a boss, which may be null.
-template <class Unit>
-void addExperience(Unit* unit, int amount)
-{
-    if (!unit) {
-        return;
-    }
-    unit->exp += amount;
-    for (int level = 1; level <= UpGradeSystem::kMaxLevel && unit->exp >= UpGradeSystem::experienceForLevel(level);
-         ++level) {
-        unit->level = level;
-    }
 }
 
 std::optional<int> starRefusal(int result)

@@ -19,6 +19,8 @@ bool AboutScene::init()
     setTag(SceneTag::About);
     initLayout("UI_About.ExportJson");
     onTap(find("Button_back"), goHome);
+    // The layout also serves the popup, which closes by this button.
+    find("Button_close")->setVisible(false);
     m_scrollView = find<ScrollView>("ScrollView");
     m_scrollTime = std::abs(scrollY()) / RollSpeed;
     m_scrollView->scrollToEnd(m_scrollTime);
