@@ -41,11 +41,19 @@ ImageView* addRow(ListView& list)
     return row;
 }
 
+/// On a dark plate, which keeps it legible over a picture.
+void addAmount(Node* row, std::string_view amount, Vec2 position, float scale)
+{
+    ImageView* plate = addImage(row, "result_amount", position);
+    const DigitLabel* label = addDigits(row, amount, position, scale);
+    plate->setSize({label->boundingBox().width + 12, plate->contentSize().height});
+}
+
 void addRewardRow(ListView& list, std::string_view picture, float scale, std::string_view amount, float amountY)
 {
     ImageView* row = addRow(list);
     addImage(row, picture, {}, scale);
-    addDigits(row, amount, {0, amountY}, kAmountScale);
+    addAmount(row, amount, {0, amountY}, kAmountScale);
 }
 
 void addExperienceRow(ListView& list, std::string_view portrait, int experience)
@@ -114,8 +122,8 @@ bool GameResultLayer::init(int level, int stars, int gold, int itemId, int heroE
         onTap(m_sweepPanel->find("Button_quit_sweep"), UiSound::Click, closeSweep);
         listKills();
     }
-    listCampaignRewards(*m_uiLayer->find<ListView>(isSweep ? "ListView_sweep_victory" : "ListView_game_victory"), itemId,
-                        heroExp, secondHeroExp);
+    listCampaignRewards(*m_uiLayer->find<ListView>(isSweep ? "ListView_sweep_victory" : "ListView_game_victory"),
+                        itemId, heroExp, secondHeroExp);
     return true;
 }
 
@@ -237,7 +245,7 @@ void GameResultLayer::listKills()
         ++kind;
         if (kills > 0) {
             auto* entry = make<ImageView>(monsterPortrait(kind));
-            addDigits(entry, amountText(kills), {20, -30}, 0.5f);
+            addAmount(entry, amountText(kills), {20, -30}, 0.5f);
             list->addItem(entry);
         }
     }

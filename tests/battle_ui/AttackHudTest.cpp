@@ -2,8 +2,8 @@
 
 #include "ProtocolSystem/PVPHeartSystem/PVPHeartSystem.h"
 #include "app/SceneTag.h"
-#include "app/UserInfo.h"
 #include "battle/monsters/BossMonster.h"
+#include "pvp/SearchScene.h"
 
 namespace {
 
@@ -13,8 +13,10 @@ protected:
     {
         const server::Unit owned{.isObtained = true};
         loginAs({.gold = 5000, .honour = 100, .monsters = {{2, owned}, {101, owned}, {102, owned}}});
-        PVPSystem::getInstance()->sendMatchingAttackUserMessage(MatchMode::NewScene);
+        engine::stage().showScene(SearchScene::create(false));
         runIntoScene(SceneTag::Search);
+        tap("Button_search");
+        awaitReplies();
         DataModel::getInstance()->m_armySlots = army;
         DataModel::getInstance()->m_defenderMedal = 82;
         PVPHeartSystem::getInstance()->sendUsePVPHeartRequest();

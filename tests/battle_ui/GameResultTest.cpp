@@ -20,7 +20,8 @@ protected:
                 if (const auto* amount = dynamic_cast<const engine::DigitLabel*>(part)) {
                     text += amount->text() + " ";
                 } else if (const auto picture = dynamic_cast<const engine::ImageView&>(*part).pictureName();
-                           !picture.starts_with("game_box") && !picture.starts_with("atlas")) {
+                           !picture.starts_with("game_box") && !picture.starts_with("atlas") &&
+                           picture != "result_amount") {
                     text += picture;
                 }
             }
@@ -85,7 +86,8 @@ TEST_F(GameResult, AWonAttackListsItsSpoils)
     battle().onPVPEndGame(30, 1450, 200, 2, 101, 9, 0, 0);
     runFor(2);
     saveScreen("result_attack_victory");
-    EXPECT_EQ(rowsOf("ListView_battle_victory"), "icon_honor.png:30 icon_coin.png:1450 icon_coin.png:200 monster_101.png:9 ");
+    EXPECT_EQ(rowsOf("ListView_battle_victory"),
+              "icon_honor.png:30 icon_coin.png:1450 icon_coin.png:200 monster_101.png:9 ");
     tap("Button_quit_victory");
     runIntoScene(SceneTag::Home);
 }

@@ -14,6 +14,7 @@
 #include "support/GameTest.h"
 
 #include "proto/client_heart_use_response.pb.h"
+#include "proto/client_stage_victory_response.pb.h"
 #include "proto/logic_stage_victory_request.pb.h"
 
 #include <algorithm>
@@ -74,7 +75,11 @@ TEST_F(WorldMap, ScrollsToTheLevelAndOpensOnlyOneThatExists)
         int level;
         float offset;
         bool panel;
-    } cases[] = {{false, 0, -3320, false}, {true, 0, 0, true}, {true, 10, -633, true}, {true, -2, 0, false}, {true, 41, -3320, false}};
+    } cases[] = {{false, 0, -3320, false},
+                 {true, 0, 0, true},
+                 {true, 10, -633, true},
+                 {true, -2, 0, false},
+                 {true, 41, -3320, false}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.level);
         openMap(each.popInfo, each.level);
@@ -124,7 +129,6 @@ TEST_F(WorldMap, ASweepReportsItsOwnKillsAndSpendsTheTicket)
     saveScreen("result_sweep");
     const auto report = m_network.lastSent<Logicstagevictoryrequest>(MessageId::VictoryRequest);
     EXPECT_TRUE(report.monsterkill().starts_with(engine::format("1:%d&", oneSweep[0]))) << report.monsterkill();
-    EXPECT_EQ(textOf("AtlasLabel_coin"), std::to_string(serverPlayer().gold));
     expectClientMatchesServer();
 
     tap("Button_quit_sweep");
@@ -135,9 +139,20 @@ TEST_F(WorldMap, ASweepReportsItsOwnKillsAndSpendsTheTicket)
 
 TEST_F(WorldMap, ASweepPaysAlsoWhenTheMapHasBeenLeft)
 {
-    loginAs({.gold = 100, .items = {{ItemId::SweepTicket, 1}}});
+    loginAs({.gold = 100, .items = {{ItemId::SweepTicket, 2}}});
     openMap(true, 0);
-    tap("Button_sweep");
+    const auto sweepFor500 = [&] {
+        m_network.forgetSent();
+        m_network.editNextReply<Clientstagevictoryresponse>(MessageId::VictoryRequest,
+                                                            [](auto& reply) { reply.set_gold(500); });
+        tap("Button_sweep");
+    };
+    sweepFor500();
+    runFor(1);
+    EXPECT_EQ(textOf("AtlasLabel_coin"), "600");
+    tap("Button_quit_sweep");
+
+    sweepFor500();
     runUntil([&] { return m_network.countSent(MessageId::StaminaDataRequest) > 0; });
     m_network.holdReplies();
     runUntil([&] { return m_network.countSent(MessageId::VictoryRequest) > 0; });
@@ -146,8 +161,8 @@ TEST_F(WorldMap, ASweepPaysAlsoWhenTheMapHasBeenLeft)
     finishSceneChange();
     ASSERT_TRUE(runningSceneIs(SceneTag::Home));
     m_network.releaseReplies();
-    expectClientMatchesServer();
-    EXPECT_GT(UserInfo::getInstance()->m_gold, 100);
+    awaitReplies();
+    EXPECT_EQ(UserInfo::getInstance()->m_gold, 1100);
 }
 
 TEST_F(WorldMap, SellsStaminaForTheMissingPoints)
