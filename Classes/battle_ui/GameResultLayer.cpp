@@ -27,6 +27,7 @@ constexpr float kAmountScale = 0.4f;
 // The height of a row's amount.
 constexpr float kCampaignAmountY = -30;
 constexpr float kAttackAmountY = -10;
+constexpr float kPictureAboveAmount = 30;
 
 /// ':' is the digit font's multiplication sign.
 std::string amountText(int amount)
@@ -52,7 +53,7 @@ void addAmount(Node* row, std::string_view amount, Vec2 position, float scale)
 void addRewardRow(ListView& list, std::string_view picture, float scale, std::string_view amount, float amountY)
 {
     ImageView* row = addRow(list);
-    addImage(row, picture, {}, scale);
+    addImage(row, picture, {0, amountY + kPictureAboveAmount}, scale);
     addAmount(row, amount, {0, amountY}, kAmountScale);
 }
 

@@ -51,7 +51,7 @@ protected:
 TEST_F(Tasks, FinishedTasksComeFirstAndAreClaimedInAnyOrder)
 {
     loginAs({.gold = 0, .edit = [](server::Player& player) {
-                 player.tasks[TaskId::WinLevel] = 99;
+                 player.tasks[TaskId::WinLevel] = 3;
                  player.tasks[TaskId::ClearRegion1] = 1;
              }});
     openPopup(TaskLayer::create(), PopupTag::Tasks, 4);

@@ -10,7 +10,7 @@
 #include "app/Screen.h"
 #include "app/TaskId.h"
 #include "battle/scene/GameMainScene.h"
-#include "battle/scene/SceneController.h"
+#include "battle/towers/Base.h"
 #include "battle/towers/Tower.h"
 #include "battle_ui/GameUI.h"
 #include "proto/client_defencemap_change_response.pb.h"
@@ -86,11 +86,14 @@ void PVPSystem::sendUpgreadTowerMessage(int pointId, int towerId, int level, con
 
 void PVPSystem::onUpgradeTowerReply(const Clientdefencemapupgradetowerresponse& reply)
 {
-    if (reply.result() != 0) {
+    const GameMainScene* battle = runningBattle();
+    if (reply.result() != 0 || !battle) {
         return;
     }
-    for (Tower* tower : SceneController::getInstance()->m_towers) {
-        if (tower->m_pointId == reply.pointid() && tower->m_towerType == reply.towerid()) {
+    // By its site: a quick reply comes before the registry lists a tower that has just been built.
+    for (const Base* site : battle->m_bases) {
+        Tower* tower = site->m_tower;
+        if (tower && tower->m_pointId == reply.pointid() && tower->m_towerType == reply.towerid()) {
             tower->m_towerKey = reply.towerkey();
             return;
         }
