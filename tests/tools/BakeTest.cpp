@@ -76,6 +76,19 @@ TEST_F(Baker, PalettesReachThroughOtherFilesAndAlphaIsStraight)
     EXPECT_THAT(middleOf("flags", "flag_2"), ElementsAre(0, 255, 0, 128));
 }
 
+TEST_F(Baker, APoseTurnsPartsAboutTheFirstOnesJointAndHidesOthers)
+{
+    source("art/a/a.svg", R"(<svg><defs><pose id="wave" turn="arm+hand=-90" hide="veil"/></defs>
+        <g id="doll"><g data-part="arm" data-joint="10 10"/>
+          <rect data-part="hand" data-joint="20 10" x="18" y="8" width="4" height="4" fill="#f00"/>
+          <rect data-part="veil" x="-50" y="-50" width="100" height="100" fill="#00f"/></g>
+        <g id="waving" data-box="8 -2 4 4"><use href="#doll" data-pose="wave"/></g></svg>)");
+    run();
+
+    EXPECT_THAT(m_bake->report.errors(), IsEmpty());
+    EXPECT_THAT(middleOf("a", "waving"), ElementsAre(255, 0, 0, 255));
+}
+
 TEST_F(Baker, WritesOnlyWhatChangedAndRemovesWhatIsGone)
 {
     source("art/a/a.svg", R"(<svg><use id="uses" href="#shared"/></svg>)");

@@ -1,6 +1,7 @@
 #include "bake/pictures/SvgLibrary.h"
 
 #include "bake/core/Template.h"
+#include "bake/pictures/Comics.h"
 
 #include <utility>
 
@@ -16,7 +17,9 @@ public:
     {
         for (const pugi::xml_node child : source.children()) {
             if (child.type() != pugi::node_element) {
-                target.append_child(pugi::node_pcdata).set_value(atLine(source, [&] { return fillHoles(child.value(), variables); }).c_str());
+                target.append_child(pugi::node_pcdata).set_value(atLine(source, [&] {
+                                                                     return fillHoles(child.value(), variables);
+                                                                 }).c_str());
             } else if (std::string_view(child.name()) == "style") {
                 m_file.style += child.child_value();
             } else {
@@ -34,7 +37,8 @@ private:
         try {
             return work();
         } catch (const Error& error) {
-            throw Error("line " + std::to_string(lineAt(m_text, static_cast<std::size_t>(node.offset_debug()))) + ": " + error.what());
+            throw Error("line " + std::to_string(lineAt(m_text, static_cast<std::size_t>(node.offset_debug()))) + ": " +
+                        error.what());
         }
     }
 
@@ -42,7 +46,8 @@ private:
     {
         auto all = loopPasses(element.attribute("data-for").value(), variables);
         if (const auto condition = element.attribute("data-if")) {
-            std::erase_if(all, [&](const Variables& pass) { return evaluate(fillHoles(condition.value(), pass), pass) == 0; });
+            std::erase_if(
+                all, [&](const Variables& pass) { return evaluate(fillHoles(condition.value(), pass), pass) == 0; });
         }
         return all;
     }
@@ -72,6 +77,7 @@ const SvgFile& SvgLibrary::add(const std::string& name, const std::string& text)
     Expander(text, file).copyChildren(parseXml(text), file.document, {});
 
     const pugi::xml_node root = file.document.document_element();
+    expandComicElements(root);
     for (const pugi::xml_node palette : root.children("palette")) {
         for (const pugi::xml_attribute colour : palette.attributes()) {
             file.palette.insert_or_assign(colour.name(), applyPalette(colour.value(), file.palette));

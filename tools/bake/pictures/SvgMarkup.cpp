@@ -2,6 +2,7 @@
 #include "bake/pictures/SvgLibrary.h"
 
 #include "bake/core/Template.h"
+#include "bake/pictures/Comics.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,8 @@ bool isOneOf(std::string_view word, std::initializer_list<std::string_view> word
 
 bool isSolidShape(pugi::xml_node element)
 {
-    return isOneOf(element.name(), {"path", "rect", "circle", "ellipse", "polygon"}) && std::ranges::count(split(element.attribute("class").value()), "solid") > 0;
+    return isOneOf(element.name(), {"path", "rect", "circle", "ellipse", "polygon"}) &&
+           std::ranges::count(split(element.attribute("class").value()), "solid") > 0;
 }
 
 /// In plain SVG a class beats an attribute. Here the attribute wins, as whoever writes both means it to.
@@ -32,7 +34,8 @@ void favourAttributes(pugi::xml_node element)
     }
     std::string style;
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        if (isOneOf(attribute.name(), {"fill", "stroke", "stroke-width", "stroke-linecap", "opacity", "text-anchor", "font-weight"})) {
+        if (isOneOf(attribute.name(),
+                    {"fill", "stroke", "stroke-width", "stroke-linecap", "opacity", "text-anchor", "font-weight"})) {
             style.append(attribute.name()).append(":").append(attribute.value()).append(";");
         }
     }
@@ -64,6 +67,9 @@ private:
         }
         m_styles.emplace(file.name, file.style);
         addOverrides(file, source.attribute("data-palette").value(), overrides);
+        if (source.attribute("data-pose")) {
+            return copyPosed(file, source, parent, overrides, depth);
+        }
 
         pugi::xml_node element = parent.append_child(source.name());
         for (const pugi::xml_attribute attribute : source.attributes()) {
@@ -85,6 +91,29 @@ private:
         }
         favourAttributes(element);
         return element;
+    }
+
+    /// Stands in for a `<use>` of a skin: a group of its parts, each turned as the pose says.
+    pugi::xml_node copyPosed(const SvgFile& file, pugi::xml_node use, pugi::xml_node parent, Palette overrides,
+                             int depth)
+    {
+        const std::string href = use.attribute("href").value();
+        const auto [skinFile, skin] = m_library.find(file, href.substr(href.find('#') + 1));
+        const pugi::xml_node pose = m_library.find(file, use.attribute("data-pose").value()).second;
+        addOverrides(*skinFile, skin.attribute("data-palette").value(), overrides);
+
+        pugi::xml_node figure = parent.append_child("g");
+        setAttribute(figure, "transform", use.attribute("transform").value());
+        std::set<std::string_view> parts;
+        for (const pugi::xml_node part : skin.children()) {
+            const auto transform = posedTransform(skin, pose, part.attribute("data-part").value());
+            if (transform && showsAtRest(part, parts)) {
+                pugi::xml_node holder = figure.append_child("g");
+                setAttribute(holder, "transform", *transform);
+                copy(*skinFile, part, holder, overrides, depth + 1);
+            }
+        }
+        return figure;
     }
 
     static bool showsAtRest(pugi::xml_node child, std::set<std::string_view>& partsSeen)
@@ -114,7 +143,8 @@ private:
         }
     }
 
-    std::string resolve(const SvgFile& file, std::string_view name, std::string_view value, const Palette& overrides, int depth)
+    std::string resolve(const SvgFile& file, std::string_view name, std::string_view value, const Palette& overrides,
+                        int depth)
     {
         std::string text = coloured(file, value, overrides);
         if (name == "href" && text.starts_with('#')) {
