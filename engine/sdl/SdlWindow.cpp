@@ -31,11 +31,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealDisplay()) {
         error = "there is no display to open a window on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(kScreenSize.width), static_cast<int>(kScreenSize.height),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
+    const auto create = [&title](Uint32 flags) {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(kScreenSize.width), static_cast<int>(kScreenSize.height),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+    };
+    // Asking for OpenGL at once spares the renderer from replacing the window; without it SDL draws by itself.
+    SDL_Window* window = create(SDL_WINDOW_OPENGL);
+    window = window ? window : create(0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) {
         error = std::string("cannot open a window: ") + SDL_GetError();

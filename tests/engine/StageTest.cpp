@@ -102,8 +102,9 @@ TEST_F(StageTest, TheLastSceneAskedForEntersAndAFadeHoldsTouchesBack)
 
 TEST_F(StageTest, ActionsCarryTimeOverAndEndExactly)
 {
+    Scene* scene = showEmptyScene();
     auto* node = make<Node>();
-    showEmptyScene()->addChild(node);
+    scene->addChild(node);
     int laps = 0;
     node->run(act::sequence(act::moveTo(1, {100, 0}), act::spawn(act::moveBy(1, {0, 50}), act::fadeOut(2))));
     node->run(act::forever(act::sequence(act::delay(0.4f), act::call([&] { ++laps; }))));
