@@ -1,5 +1,9 @@
 #include "support/StagedBattle.h"
 
+#include "ProtocolSystem/PVPHeartSystem/PVPHeartSystem.h"
+#include "ProtocolSystem/PVPSystem/PVPSystem.h"
+#include "ProtocolSystem/SingleSystem/SingleSystem.h"
+#include "app/LevelId.h"
 #include "app/MonsterId.h"
 #include "battle/monsters/BasicsMonster.h"
 #include "battle/monsters/BossMonster.h"
@@ -16,6 +20,29 @@ void StagedBattle::stage(const std::string& waveRows, const Account& account)
     addContent("wave_level_0.json", "[[], " + (waveRows.empty() ? neverComing : waveRows) + "]");
     loginAs(account);
     startLevel(0);
+}
+
+void StagedBattle::openEditor()
+{
+    choosePvpMap(GameMode::Defence);
+    PVPSystem::getInstance()->sendRequestDefenseDataMessage(LevelId::PvpMap);
+    runIntoBattle();
+}
+
+void StagedBattle::enterAttack(std::array<int, DataModel::ArmySlots> army, const std::function<void()>& prepare)
+{
+    PVPSystem* service = PVPSystem::getInstance();
+    service->m_searchCost = service->m_searchCostPerLevel;
+    service->sendMatchingAttackUserMessage(MatchMode::NewScene);
+    runIntoScene(SceneTag::Search);
+    service->m_defencePoints.clear();
+    service->m_defenderHeroes.clear();
+    model().m_armySlots = army;
+    if (prepare) {
+        prepare();
+    }
+    PVPHeartSystem::getInstance()->sendUsePVPHeartRequest();
+    runIntoBattle();
 }
 
 void StagedBattle::parkHero()
@@ -43,6 +70,24 @@ Monster* StagedBattle::spawn(int kind, int waypoint, int starLevel)
     monster->placeAtWaypoint(waypoint);
     runFrame();
     return monster;
+}
+
+Monster* StagedBattle::dummy(engine::Vec2 place)
+{
+    // It enters far from every fight, so that nothing is aimed at it before it stands in its place.
+    Monster* monster = spawn(MonsterId::FirstAttacker, 0);
+    monster->placeAtWaypoint(kMidWay);
+    monster->setPosition(place);
+    monster->m_speed = 0;
+    monster->m_attack = 0;
+    monster->m_hp = monster->m_maxHp = kDummyLife;
+    return monster;
+}
+
+void StagedBattle::setStatue(int towerType, int level)
+{
+    const int statue = TowerType::statueOf(towerType);
+    SingleSystem::getInstance()->m_statueMap[statue] = {statue, level};
 }
 
 Base* StagedBattle::site(int siteId)

@@ -1,7 +1,7 @@
 #include "battle/props/Citizen.h"
 
 #include "battle/props/Looks.h"
-#include "battle/roles/Walk.h"
+#include "battle/scene/Stride.h"
 #include "engine/core/Random.h"
 
 using namespace engine;
@@ -73,7 +73,7 @@ void Citizen::changePos()
 
 void Citizen::checkedMove(float dt)
 {
-    if (walkAlong(*this, m_runFrom, m_runTo, m_runLength, kRunSpeed * dt)) {
+    if (stride(*this, m_runFrom, m_runTo, m_runLength, kRunSpeed * dt)) {
         m_citizenState = State::Resting;
         m_farmerArmature->play("farmerStand");
     }

@@ -4,6 +4,7 @@
 #include "battle/props/Looks.h"
 #include "battle/roles/SectionHero.h"
 #include "battle/scene/BattleAccess.h"
+#include "battle/scene/TutorialSteps.h"
 #include "battle_ui/GameUI.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/Views.h"
@@ -18,9 +19,7 @@ namespace {
 constexpr int kOpeningLead = 60;
 constexpr int kNoSelection = -1;
 
-constexpr int kEditorStepChoosePost = 7;
 constexpr int kAttackLessonPoint = 4;
-constexpr int kAttackStepChoosePoint = 0;
 
 } // namespace
 
@@ -157,7 +156,7 @@ void Teleport::setChooseState(bool choose)
     log("m_teleportID = %d", m_teleportID);
     GameMainScene& scene = battle();
     if (!scene.m_teachPvpDone) {
-        scene.hidePVPTeach(kEditorStepChoosePost);
+        scene.hidePVPTeach(DefenceStep::ChoosePost);
     }
     if (ListView* heroes = scene.m_gameUI->m_heroList) {
         heroes->setVisible(true);
@@ -179,8 +178,8 @@ void Teleport::chooseForDeployment()
     scene.m_deployWay = m_wayId;
     scene.setBossMonsterTeleport(position());
     scene.setFlagPos(position(), m_teleportID, m_isStartPoint);
-    if (!scene.m_teachPvpAttackDone && scene.m_teachPvpAttackStep == kAttackStepChoosePoint &&
+    if (!scene.m_teachPvpAttackDone && scene.m_teachPvpAttackStep == AttackStep::ChoosePoint &&
         m_teleportID == kAttackLessonPoint) {
-        scene.hidePVPAttackTeach(kAttackStepChoosePoint);
+        scene.hidePVPAttackTeach(AttackStep::ChoosePoint);
     }
 }

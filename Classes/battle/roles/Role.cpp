@@ -6,7 +6,7 @@
 #include "battle/roles/Combat.h"
 #include "battle/roles/LifeBar.h"
 #include "battle/roles/NeutralBoss.h"
-#include "battle/roles/Walk.h"
+#include "battle/scene/Stride.h"
 #include "battle/scene/BattleAccess.h"
 #include "battle/scene/Parking.h"
 
@@ -259,7 +259,7 @@ void Role::walkBeside(const Node& foe, float dy)
 
 void Role::checkedMove(float dt)
 {
-    if (walkAlong(*this, m_moveFrom, m_moveTo, m_moveDistance, m_speed * dt) && m_state == RoleState::Return) {
+    if (stride(*this, m_moveFrom, m_moveTo, m_moveDistance, m_speed * dt) && m_state == RoleState::Return) {
         setState(RoleState::Stand);
     }
 }

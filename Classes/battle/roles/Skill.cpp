@@ -1,7 +1,7 @@
 #include "battle/roles/Skill.h"
 
 #include "battle/props/Looks.h"
-#include "battle/roles/Walk.h"
+#include "battle/scene/Stride.h"
 #include "battle/scene/BattleAccess.h"
 
 using namespace engine;
@@ -33,7 +33,7 @@ void Skill::awake()
 
 void Skill::update(float dt)
 {
-    if (!m_arrived && walkAlong(*this, m_moveFrom, m_moveTo, m_moveDistance, kFallSpeed * dt)) {
+    if (!m_arrived && stride(*this, m_moveFrom, m_moveTo, m_moveDistance, kFallSpeed * dt)) {
         m_arrived = true;
         m_armature->play("Animation2");
     }

@@ -3,10 +3,8 @@
 #include "app/Screen.h"
 #include "battle/props/Looks.h"
 #include "battle/scene/BattleAccess.h"
+#include "battle/scene/TutorialSteps.h"
 #include "battle/towers/UpgradeTower.h"
-
-#include "engine/scene/Menu.h"
-
 #include "battle_ui/BuildButton.h"
 #include "battle_ui/ExpandButton.h"
 #include "battle_ui/GameUI.h"
@@ -24,14 +22,10 @@ constexpr int kPressedPictureTag = 2;
 constexpr int kNewlyUnlockedMark = -2;
 constexpr int kTowerListCapacity = 3;
 
-// The sites that the tutorials point at, and the steps at which they do.
+// The sites that the tutorials point at.
 constexpr int kCampaignLessonSite = 5;
 constexpr int kEditorBuildSite = 6;
 constexpr int kEditorMoveSite = 19;
-constexpr int kStepChooseSite = 0;
-constexpr int kStepChooseTower = 3;
-constexpr int kStepRemoveTower = 4;
-constexpr int kStepChooseNewSite = 5;
 
 bool inEditorTutorial()
 {
@@ -219,7 +213,7 @@ bool Base::mayOpenCommandBar() const
 {
     const GameUI& hud = *battle().m_gameUI;
     if (!m_tower || (TowerType::isStatue(m_towerType) && hud.m_towerListShown) ||
-        (inEditorTutorial() && battle().m_teachPvpStep > kStepChooseNewSite)) {
+        (inEditorTutorial() && battle().m_teachPvpStep > DefenceStep::ChooseNewSite)) {
         return false;
     }
     if (!battleModeIs(BattleMode::Defence) || !hud.m_towerListShown) {
@@ -286,10 +280,10 @@ void Base::releaseEmptySite()
 {
     GameMainScene& scene = battle();
     if (inEditorTutorial()) {
-        if (m_siteId == kEditorBuildSite && scene.m_teachPvpStep <= kStepChooseNewSite) {
-            scene.hidePVPTeach(kStepChooseSite);
-        } else if (m_siteId == kEditorMoveSite && scene.m_teachPvpStep == kStepChooseNewSite) {
-            scene.hidePVPTeach(kStepChooseNewSite);
+        if (m_siteId == kEditorBuildSite && scene.m_teachPvpStep <= DefenceStep::ChooseNewSite) {
+            scene.hidePVPTeach(DefenceStep::ChooseSite);
+        } else if (m_siteId == kEditorMoveSite && scene.m_teachPvpStep == DefenceStep::ChooseNewSite) {
+            scene.hidePVPTeach(DefenceStep::ChooseNewSite);
         } else {
             return;
         }
@@ -310,7 +304,7 @@ void Base::releaseEmptySite()
     }
     m_touchState = BaseTouchState::MenuOpen;
     if (battleModeIs(BattleMode::Campaign) && !scene.m_teachPveDone && m_siteId == kCampaignLessonSite) {
-        scene.hidePVETeach(kStepChooseSite);
+        scene.hidePVETeach(CampaignStep::ChooseSite);
     }
 }
 
@@ -318,15 +312,15 @@ void Base::releaseTower()
 {
     GameMainScene& scene = battle();
     if (inEditorTutorial()) {
-        if (scene.m_teachPvpStep > kStepRemoveTower) {
+        if (scene.m_teachPvpStep > DefenceStep::LiftTower) {
             m_touchState = BaseTouchState::MenuOpen;
             return;
         }
         if (m_siteId != kEditorBuildSite) {
             return;
         }
-        if (scene.m_teachPvpStep == kStepChooseTower) {
-            scene.hidePVPTeach(kStepChooseTower);
+        if (scene.m_teachPvpStep == DefenceStep::ChooseTower) {
+            scene.hidePVPTeach(DefenceStep::ChooseTower);
         }
     }
     m_touchState = BaseTouchState::MenuOpen;

@@ -3,7 +3,7 @@
 #include "app/SoundManager.h"
 #include "battle/props/Looks.h"
 #include "battle/roles/Combat.h"
-#include "battle/roles/Walk.h"
+#include "battle/scene/Stride.h"
 #include "battle/scene/BattleAccess.h"
 #include "engine/core/Text.h"
 
@@ -162,7 +162,7 @@ void Bullet::checkedMove(float dt)
     if (m_targetMonster && m_targetMonster->m_state == MonsterState::Teleport) {
         clearTargetMonster();
     }
-    const bool arrived = walkAlong(*this, m_startPoint, m_endPoint, m_flightDistance, m_flightSpeed * dt);
+    const bool arrived = stride(*this, m_startPoint, m_endPoint, m_flightDistance, m_flightSpeed * dt);
     if (arrived || (m_targetMonster && touchesBody(position(), *m_targetMonster))) {
         arrowFlyOverCallBack();
     }

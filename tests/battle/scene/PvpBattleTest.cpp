@@ -1,4 +1,3 @@
-#include "ProtocolSystem/PVPHeartSystem/PVPHeartSystem.h"
 #include "ProtocolSystem/PVPSystem/PVPSystem.h"
 #include "app/LevelId.h"
 #include "app/SettingsKey.h"
@@ -24,13 +23,6 @@ namespace {
 
 class DefenceEditor : public StagedBattle {
 protected:
-    void open()
-    {
-        choosePvpMap(GameMode::Defence);
-        PVPSystem::getInstance()->sendRequestDefenseDataMessage(LevelId::PvpMap);
-        runIntoBattle();
-    }
-
     void finish()
     {
         tap("Button_finish");
@@ -49,7 +41,7 @@ TEST_F(DefenceEditor, TheTutorialCanBeFollowedByItsHands)
 {
     loginAs({.gold = 10000, .diamonds = 50, .buildings = {{1, 2}}});
     Global::setBoolForKey(SettingsKey::TeachDefence, false);
-    open();
+    openEditor();
 
     const Vec2 hands[] = {{670, 370}, {540, 70}, {640, 70},  {670, 370}, {640, 70},
                           {575, 370}, {510, 40}, {870, 435}, {50, 50}};
@@ -63,7 +55,7 @@ TEST_F(DefenceEditor, TheTutorialCanBeFollowedByItsHands)
     saveScreen("battle_defence");
     finish();
 
-    open();
+    openEditor();
     EXPECT_TRUE(site(19)->m_tower);
     EXPECT_EQ(battle().m_pvpHeroes[0]->position(), Vec2(870, 435));
     expectClientMatchesServer();
@@ -73,7 +65,7 @@ TEST_F(DefenceEditor, HeroesAreLimitedAndTheirRemovalIsKept)
 {
     loginAs({.heroes = {{2, {}}}});
     Global::getInstance()->m_castleLimitMap.at(1).heroLimit = 1;
-    open();
+    openEditor();
     post(0, 3);
     post(1, 5);
     EXPECT_EQ(openMessage(), ConfirmId::HeroLimit);
@@ -82,10 +74,10 @@ TEST_F(DefenceEditor, HeroesAreLimitedAndTheirRemovalIsKept)
     EXPECT_EQ(m_network.lastSent<Logicdefencemapchangerequest>(MessageId::ChangeDefenceMapRequest).changeinfo(),
               "1003,1&");
 
-    open();
+    openEditor();
     tapAt(battle().getTeleport(3)->position());
     finish();
-    open();
+    openEditor();
     EXPECT_TRUE(isParked(*battle().m_pvpHeroes[0]));
 }
 
@@ -97,7 +89,7 @@ TEST_F(DefenceEditor, TheLastAttackIsReplayedOnceAndItsGoldCanBeCollected)
     service->m_damagePoint = 30;
     service->m_defenceKill = 250;
     service->m_defenceGold = 40;
-    open();
+    openEditor();
 
     EXPECT_EQ(site(1)->m_tower->m_towerState, TowerState::Ruined);
     EXPECT_EQ(site(2)->m_tower->m_towerState, TowerState::Ruined);
@@ -120,7 +112,7 @@ TEST_F(DefenceEditor, TheLastAttackIsReplayedOnceAndItsGoldCanBeCollected)
 TEST_F(DefenceEditor, AReloginFromInsideATowersUpdateLeadsHome)
 {
     loginAs({.gold = 1000});
-    open();
+    openEditor();
     tapAt(site(6)->position());
     runFor(1);
     tapAt({540, 70});
@@ -144,15 +136,7 @@ protected:
             }
         }
         loginAs(account);
-        PVPSystem* service = PVPSystem::getInstance();
-        service->m_searchCost = service->m_searchCostPerLevel;
-        service->sendMatchingAttackUserMessage(MatchMode::NewScene);
-        runIntoScene(SceneTag::Search);
-        service->m_defencePoints.clear();
-        service->m_defenderHeroes.clear();
-        model().m_armySlots = army;
-        PVPHeartSystem::getInstance()->sendUsePVPHeartRequest();
-        runIntoBattle();
+        enterAttack(army);
     }
 
     void send(int slot, int count)
