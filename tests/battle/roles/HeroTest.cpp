@@ -16,8 +16,8 @@ protected:
     /// Makes that hero the active one, in the middle of the road.
     void field(int heroId, server::Hero progress = {})
     {
-        stage({}, {.heroes = {{heroId, progress}}, .secondHero = heroId == HeroId::Main ? 0 : heroId});
-        if (heroId != HeroId::Main) {
+        stage({}, {.heroes = {{heroId, progress}}, .secondHero = heroId == HeroId::Knight ? 0 : heroId});
+        if (heroId != HeroId::Knight) {
             battle().replaceHero();
             runFor(1);
         }

@@ -32,7 +32,7 @@ protected:
         std::vector<engine::Strong<Bullet>> seen;
         runUntil([&] {
             for (Bullet* bullet : findAll<Bullet>()) {
-                if (std::ranges::count(seen, bullet) == 0) {
+                if (std::count(seen.begin(), seen.end(), bullet) == 0) {
                     seen.emplace_back(bullet);
                     shots.emplace_back(bullet->m_attack, bullet->x() - beside({}).x);
                 }
