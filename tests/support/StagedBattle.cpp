@@ -78,6 +78,7 @@ Monster* StagedBattle::dummy(engine::Vec2 place)
     Monster* monster = spawn(MonsterId::FirstAttacker, 0);
     monster->placeAtWaypoint(kMidWay);
     monster->setPosition(place);
+    monster->walkTo(place + engine::Vec2{0, -300});
     monster->m_speed = 0;
     monster->m_attack = 0;
     monster->m_hp = monster->m_maxHp = kDummyLife;

@@ -291,6 +291,7 @@ TEST_F(Heroes, TheSnowstormStrikesOnceLessThanItsTicksAndThePortalWaitsForItsCou
         runFor(5);
         ASSERT_EQ(findAll<HeroSkill>().size(), 1u);
         monster->setPosition(m_hero->position());
+        monster->walkTo(m_hero->position() + Vec2{0, -300});
         runFor(1.5f);
         EXPECT_EQ(monster->position(), monster->way()->m_points[2].m_position);
         EXPECT_TRUE(monster->m_armature->isVisible());

@@ -185,7 +185,7 @@ TEST_F(Towers, AShellBurstsOnTheGroundAndItsBurnIsAPercentage)
     skill(3, 3).count = 10;
     skill(3, 5) = {.chance = 100, .duration = 2, .value = 4};
     Monster* target = dummy(beside({0, -100}));
-    target->m_facing = Facing::Left;
+    target->m_facing = Facing::Down;
     Monster* near = dummy(beside({0, -169}));
     Monster* atTheEdge = dummy(beside({0, -170}));
     Monster* flier = dummy(beside({0, -110}));
