@@ -275,7 +275,7 @@ void SectionHero::endTeleport()
         elemental.setState(RoleState::Teleport);
     }
     // A skill asked for on the way goes ahead, and one that was sent elsewhere meanwhile travels on.
-    if (m_state != RoleState::Teleport || m_stationPoint != m_deliveryPoint) {
+    if (m_state != RoleState::Teleport || (m_stationPoint != m_deliveryPoint && !isParked())) {
         return;
     }
     setState(RoleState::Stand);

@@ -228,7 +228,7 @@ void SectionHero::shoot(int damage)
         auto* shot = Bullet::create(type);
         shot->setPosition(position() + Vec2{facesLeft() ? -10 : 10, 0});
         shot->m_targetMonster = m_targetMonster;
-        shot->m_targetPoint = m_targetMonster->position() + Vec2{5 * number, 5 * number};
+        shot->setTargetPoint(m_targetMonster->position() + Vec2{5 * number, 5 * number});
         shot->m_attack = damage;
         registry().addOjectToScene(shot);
     }

@@ -196,7 +196,7 @@ void WaterElementalRole::shoot()
     auto* shot = Bullet::create(BulletType::Water);
     shot->setPosition(position() + Vec2{5, -5});
     shot->m_targetMonster = m_targetMonster;
-    shot->m_targetPoint = m_targetMonster->position();
+    shot->setTargetPoint(m_targetMonster->position());
     shot->m_attack = m_attack;
     registry().addOjectToScene(shot);
 }

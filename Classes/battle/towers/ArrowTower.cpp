@@ -151,7 +151,7 @@ void ArrowTower::step(float dt)
     }
     checkTargetMonster();
     if (isLiving(m_targetMonster)) {
-        m_lastTarget = m_targetMonster->position();
+        rememberTarget();
         if (m_targetMonster->m_stealth) {
             m_targetMonster = nullptr;
             setState(TowerState::Idle);
@@ -245,7 +245,7 @@ void ArrowTower::checkSkill()
 void ArrowTower::onAttack()
 {
     Monster* target = m_targetMonster;
-    if (!target && m_lastTarget == Vec2{}) {
+    if (!target && m_lastTargetX == 0 && m_lastTargetY == 0) {
         endBurst();
         setState(TowerState::Idle);
         return;
@@ -267,7 +267,7 @@ void ArrowTower::onAttack()
     arrow->m_shooterLevel = m_towerLevel;
     arrow->m_targetMonster = target;
     arrow->m_attack = takeShotDamage();
-    arrow->m_targetPoint = target ? target->position() : std::exchange(m_lastTarget, {});
+    arrow->setTargetPoint(takeAimPoint());
     registry().addOjectToScene(arrow, kArrowZ);
     if (!target) {
         setState(TowerState::Idle);

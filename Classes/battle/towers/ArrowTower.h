@@ -46,7 +46,6 @@ private:
 
     bool m_useLeftArcher = false;
     ArcherFacing m_archerFacing = ArcherFacing::RightDown;
-    engine::Vec2 m_lastTarget;
     int m_burstShots = kNoBurst;
     int m_burstCount = 0;
     float m_poisonChance = 0;

@@ -116,8 +116,8 @@ Vec2 Bullet::straightEndPoint() const
     case BulletType::HeroShot: return target ? target->position() + Vec2{0, 15} : Vec2{};
     case BulletType::Slowing: return target ? target->position() + Vec2{0, 20} : Vec2{};
     case BulletType::RapidArrow:
-    case BulletType::HeavyBolt: return m_targetPoint + Vec2{5, height - 5};
-    default: return m_targetPoint + Vec2{5, height + 15};
+    case BulletType::HeavyBolt: return targetPoint() + Vec2{5, height - 5};
+    default: return targetPoint() + Vec2{5, height + 15};
     }
 }
 
@@ -155,7 +155,7 @@ void Bullet::update(float dt)
 void Bullet::checkedMove(float dt)
 {
     setZOrder(-static_cast<int>(y() - 20));
-    if (m_targetPoint == Vec2{}) {
+    if (targetPoint() == Vec2{}) {
         onDelete();
         return;
     }
@@ -171,7 +171,7 @@ void Bullet::checkedMove(float dt)
 void Bullet::onBezier()
 {
     m_arcStarted = true;
-    Vec2 aim = m_targetPoint;
+    Vec2 aim = targetPoint();
     if (const Monster* target = m_targetMonster) {
         aim = target->m_state == MonsterState::Walk ? getTargetMovetPosition() : target->position();
         aim += {target->m_facing == Facing::Right ? 20 : 0, target->m_flying ? kFlyingHeight : 0};
@@ -200,9 +200,9 @@ Vec2 Bullet::getTargetMovetPosition() const
 void Bullet::onArrowLogic()
 {
     const Vec2 place = m_armature->position();
-    const Vec2 step = place - std::exchange(m_lastPlace, place);
+    const Vec2 step = place - Vec2{std::exchange(m_lastX, place.x), std::exchange(m_lastY, place.y)};
     // The picture points to the left, so the slope's angle serves both directions.
-    m_armature->setScaleX(m_targetPoint.x < x() ? 1 : -1);
+    m_armature->setScaleX(m_targetX < x() ? 1 : -1);
     if (step.x != 0) {
         m_armature->setRotation(-toDegrees(std::atan(step.y / step.x)));
     } else {
@@ -260,6 +260,12 @@ void Bullet::onFrameEvent(const std::string& event)
     } else if (event == "onAttack") {
         checkMonsterAttacked();
     }
+}
+
+void Bullet::setTargetPoint(Vec2 point)
+{
+    m_targetX = point.x;
+    m_targetY = point.y;
 }
 
 void Bullet::clearTargetMonster()

@@ -32,12 +32,15 @@ public:
     void update(float dt) override;
     virtual void onFrameEvent(const std::string& event);
 
+    engine::Vec2 targetPoint() const { return {m_targetX, m_targetY}; }
+    void setTargetPoint(engine::Vec2 point);
     void clearTargetMonster();
     void onDelete();
     int calculateAtk() const { return m_attack; }
 
     engine::Weak<Monster> m_targetMonster;
-    engine::Vec2 m_targetPoint;
+    float m_targetX = 0;
+    float m_targetY = 0;
     int m_attack = 0; // of a slowing shot: the percentage of speed that it takes
     int m_bulletType = BulletType::Arrow;
     int m_splashRadius = 0;
@@ -64,7 +67,8 @@ private:
     engine::Strong<engine::Armature> m_armature; // in an arc it is this that moves, not the bullet
     bool m_isHit = false;
     bool m_arcStarted = false;
-    engine::Vec2 m_lastPlace;
+    float m_lastX = 0;
+    float m_lastY = 0;
     float m_flightDistance = 0;
     engine::Vec2 m_startPoint;
     engine::Vec2 m_endPoint;

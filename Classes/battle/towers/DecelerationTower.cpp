@@ -139,6 +139,6 @@ void DecelerationTower::throwShot()
     shot->m_attack = kSlowPercent;
     shot->m_debuffDuration = kSlowSeconds;
     shot->m_targetMonster = m_targetMonster;
-    shot->m_targetPoint = m_targetMonster->position();
+    shot->setTargetPoint(m_targetMonster->position());
     registry().addOjectToScene(shot, kShotZ);
 }

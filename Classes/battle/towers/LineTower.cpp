@@ -170,6 +170,20 @@ void LineTower::watchAttack(float dt)
     }
 }
 
+void LineTower::rememberTarget()
+{
+    m_lastTargetX = m_targetMonster->x();
+    m_lastTargetY = m_targetMonster->y();
+}
+
+Vec2 LineTower::takeAimPoint()
+{
+    if (m_targetMonster) {
+        return m_targetMonster->position();
+    }
+    return {std::exchange(m_lastTargetX, 0), std::exchange(m_lastTargetY, 0)};
+}
+
 void LineTower::setDamageState(int mode)
 {
     if (isLeaving()) {

@@ -46,6 +46,13 @@ protected:
     /// Releases a tower whose attack animation never ends.
     void watchAttack(float dt);
 
+    /// Notes where the target is, for a shot that is still to leave when it has gone.
+    void rememberTarget();
+    /// The target's position or, once only, the remembered one.
+    engine::Vec2 takeAimPoint();
+
+    float m_lastTargetX = 0;
+    float m_lastTargetY = 0;
     float m_attackWaitTime = 0;
 
 private:

@@ -141,7 +141,7 @@ void TurretTower::step(float dt)
         m_targetMonster = nullptr;
     }
     if (m_targetMonster) {
-        m_lastTarget = m_targetMonster->position();
+        rememberTarget();
     }
     stepWeakening(dt);
 
@@ -160,7 +160,7 @@ void TurretTower::checkTargetMonster()
         m_targetMonster = getClosestTarget(m_towerType);
     }
     if (m_targetMonster) {
-        m_lastTarget = m_targetMonster->position();
+        rememberTarget();
         setState(TowerState::Attacking);
     }
 }
@@ -227,7 +227,7 @@ void TurretTower::fireShell()
     shell->m_attack = weakened(m_attack);
     shell->m_splashRadius = m_splashRadius + kSplashPerLevel * m_towerLevel;
     shell->m_targetMonster = m_targetMonster;
-    shell->m_targetPoint = m_targetMonster ? m_targetMonster->position() : std::exchange(m_lastTarget, {});
+    shell->setTargetPoint(takeAimPoint());
     if (m_skillFlags[BurnFlag] && rollPercent() <= m_skillChance) {
         shell->m_hasDebuff = true;
         shell->m_debuffValue = m_skillValue;

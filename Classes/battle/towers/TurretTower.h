@@ -28,7 +28,6 @@ private:
     void checkRangeMonster(Shock shock);
     void playBody(const char* action);
 
-    engine::Vec2 m_lastTarget;
     float m_burnDuration = 0;
     float m_skillChance = 0;
     int m_skillValue = 0; // percent: of the speed (first branch) or of the life per second (second branch)

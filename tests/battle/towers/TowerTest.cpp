@@ -226,7 +226,7 @@ TEST_F(Towers, ShotsLeadAWalkerAndOutliveTheirTarget)
         shot->m_shooterLevel = 1;
         shot->m_attack = 50;
         shot->m_targetMonster = target;
-        shot->m_targetPoint = target->position();
+        shot->setTargetPoint(target->position());
         registry().addOjectToScene(shot);
         return engine::Weak<Bullet>(shot);
     };
