@@ -89,7 +89,9 @@ LocalServer::LocalServer(const std::filesystem::path& contentDir, const std::fil
         response.set_content(reply.body, "application/octet-stream");
     });
 
-    const int bound = port == 0 ? running.http.bind_to_any_port(host) : running.http.bind_to_port(host, port) ? port : -1;
+    const int bound = port == 0                               ? running.http.bind_to_any_port(host)
+                      : running.http.bind_to_port(host, port) ? port
+                                                              : -1;
     if (bound < 0) {
         throw std::runtime_error("cannot listen on " + urlOf(host, port));
     }

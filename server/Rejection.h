@@ -4,7 +4,15 @@ namespace server {
 
 /// HTTP statuses.
 namespace Status {
-enum : int { Ok = 200, BadRequest = 400, Forbidden = 403, NotFound = 404, Conflict = 409, TooLarge = 413, Failed = 500 };
+enum : int {
+    Ok = 200,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    Conflict = 409,
+    TooLarge = 413,
+    Failed = 500
+};
 }
 
 /// Thrown for a request that the game never sends and whose reply has no way to refuse. Nothing of it is stored.

@@ -37,10 +37,9 @@ Server::Server(const Tables& tables, Options options)
       m_routes(std::make_unique<Routes>())
 {
     startSecrets();
-    for (const auto addRoutes :
-         {addAccountRoutes, addProfileRoutes, addSignInRoutes, addStaminaRoutes, addStageRoutes, addTaskRoutes,
-          addMineRoutes, addBuildingRoutes, addCollectionRoutes, addShopRoutes, addMailRoutes, addMatchRoutes,
-          addAttackRoutes, addDefenceRoutes, addRankingRoutes}) {
+    for (const auto addRoutes : {addAccountRoutes, addProfileRoutes, addSignInRoutes, addStaminaRoutes, addStageRoutes,
+                                 addTaskRoutes, addMineRoutes, addBuildingRoutes, addCollectionRoutes, addShopRoutes,
+                                 addMailRoutes, addMatchRoutes, addAttackRoutes, addDefenceRoutes, addRankingRoutes}) {
         addRoutes(*m_routes);
     }
 }
@@ -79,8 +78,7 @@ std::string Server::answerLogic(int id, std::string_view body)
     const std::int32_t checkValue = takeInt32(body);
     const std::int32_t serverRandom = takeInt32(body);
     const auto session = m_store.findSession(playerId);
-    const auto counter =
-        session && session->random == serverRandom ? counterFor(checkValue, *session) : std::nullopt;
+    const auto counter = session && session->random == serverRandom ? counterFor(checkValue, *session) : std::nullopt;
     if (!counter) {
         throw Rejection{Status::Forbidden};
     }

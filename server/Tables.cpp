@@ -123,12 +123,15 @@ void loadCampaign(Tables& tables, const std::filesystem::path& dir)
 
 void loadHome(Tables& tables, const std::filesystem::path& dir)
 {
-    forEachRow(dir / "castleUpgradeTime.json",
-               [&](Row row) { tables.buildings.emplace(row.key(), BuildingRow{row[2], row[3]}); });
-    forEachRow(dir / "castle_upgrade_reward.json",
-               [&](Row row) { tables.unlocks.emplace(row.key(), std::array{row[2], row[3]}); });
-    forEachRow(dir / "castle_upgrade_limit.json",
-               [&](Row row) { tables.castles.emplace(row[0], CastleRow{row[1], row[2], row[3]}); });
+    forEachRow(dir / "castleUpgradeTime.json", [&](Row row) {
+        tables.buildings.emplace(row.key(), BuildingRow{row[2], row[3]});
+    });
+    forEachRow(dir / "castle_upgrade_reward.json", [&](Row row) {
+        tables.unlocks.emplace(row.key(), std::array{row[2], row[3]});
+    });
+    forEachRow(dir / "castle_upgrade_limit.json", [&](Row row) {
+        tables.castles.emplace(row[0], CastleRow{row[1], row[2], row[3]});
+    });
     forEachRow(dir / "goldMine.json", [&](Row row) { tables.mines.emplace(row[0], MineRow{row[1], row[2], row[3]}); });
 }
 
@@ -137,8 +140,9 @@ void loadCollection(Tables& tables, const std::filesystem::path& dir)
     forEachRow(dir / "item_info.json", [&](Row row) { tables.itemValues.emplace(row[0], row[3]); });
     forEachRow(dir / "upgradePirce.json", [&](Row row) { tables.prices.emplace(row.key(), row[2]); });
     forEachRow(dir / "monster.json", [&](Row row) { tables.starPieces.emplace(row.key(), row[13]); });
-    forEachRow(dir / "boss_upgradeStar_item.json",
-               [&](Row row) { tables.bossGrades.emplace(row[0], GradeRow{row[1], row[2], row[4]}); });
+    forEachRow(dir / "boss_upgradeStar_item.json", [&](Row row) {
+        tables.bossGrades.emplace(row[0], GradeRow{row[1], row[2], row[4]});
+    });
     forEachRow(dir / "hero_upgrade_item.json", [&](Row row) {
         std::map<int, int> pieces;
         for (int kind = 0; kind < WeaponPieceKinds; ++kind) {

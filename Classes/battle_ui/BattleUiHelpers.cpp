@@ -41,8 +41,8 @@ int spendableGold()
 
 bool refuseForBusyBuilders()
 {
-    const auto busy = std::ranges::count_if(registry().m_towers,
-                                            [](const Tower* tower) { return tower->m_upgradeSeconds > 0; });
+    const auto busy =
+        std::ranges::count_if(registry().m_towers, [](const Tower* tower) { return tower->m_upgradeSeconds > 0; });
     if (busy < UserInfo::getInstance()->m_farmerCastle) {
         return false;
     }

@@ -203,7 +203,7 @@ void GameUI::touchButton_addTower(Widget& item)
     battle().hidePVPTeach(DefenceStep::PlaceTower);
     battle().cancleAllBaseChooseState();
     battle().addNeutralTower(packedKind(item.userValue()), packedLevel(item.userValue()), m_targetPoint,
-                           m_targetSiteIndex, m_targetSiteId, 0, item.name(), 0, 0);
+                             m_targetSiteIndex, m_targetSiteId, 0, item.name(), 0, 0);
     if (Base* site = battle().siteAt(m_targetSiteIndex)) {
         site->setButtonInfo(BaseTouchState::Idle, BaseButtonType::Tower);
         site->m_isNewlyUnlocked = false;
@@ -222,7 +222,8 @@ void GameUI::removeTowerButton(int index)
     if (m_towerListShown) {
         setPresent(m_towerList, false);
         m_towerListShown = false;
-        after(0.5f, [this] { sendTowerData(); }, kSendTowersAction);
+        after(
+            0.5f, [this] { sendTowerData(); }, kSendTowersAction);
     }
     showHint(kPutTowerHint, false);
     showHint(kChooseSiteHint, false);

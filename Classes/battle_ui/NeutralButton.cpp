@@ -47,7 +47,9 @@ bool NeutralButton::isAffordable() const
 
 int NeutralButton::price() const
 {
-    return m_neutralKind == kRuined ? m_repairPrice : m_neutralKind == TowerType::Intercept ? m_kind5Price : m_kind4Price;
+    return m_neutralKind == kRuined                ? m_repairPrice
+           : m_neutralKind == TowerType::Intercept ? m_kind5Price
+                                                   : m_kind4Price;
 }
 
 bool NeutralButton::isAtUnitCap() const

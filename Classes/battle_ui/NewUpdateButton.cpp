@@ -77,12 +77,14 @@ void NewUpdateButton::initButtonItem(int kind)
     };
     m_towerItems[kind - TowerType::Arrow] = {
         add("level_up", kLevelUpIcon, &NewUpdateButton::buttonCallback_upLevel_1),
-        add("first_branch", format("buildbutton_skill_%d.png", 2 * kind - 1), &NewUpdateButton::buttonCallback_upLevel_3),
+        add("first_branch", format("buildbutton_skill_%d.png", 2 * kind - 1),
+            &NewUpdateButton::buttonCallback_upLevel_3),
         add("second_branch", format("buildbutton_skill_%d.png", 2 * kind), &NewUpdateButton::buttonCallback_upLevel_4),
     };
 }
 
-MenuItem* NewUpdateButton::addPricedItem(std::string name, std::string_view base, std::string_view icon, Command command)
+MenuItem* NewUpdateButton::addPricedItem(std::string name, std::string_view base, std::string_view icon,
+                                         Command command)
 {
     MenuItem* item = ButtonItem::create(icon, true, 0, base)->makeMenuItem([this, command] { click(command); });
     item->setName(std::move(name));
@@ -94,7 +96,8 @@ MenuItem* NewUpdateButton::addPlainItem(std::string name, std::string_view pictu
 {
     auto* pressed = make<Sprite>(picture);
     pressed->setScale(ButtonItem::kPressedScale);
-    auto* item = make<MenuItem>(make<Sprite>(picture), pressed, nullptr, [this, command](MenuItem&) { click(command); });
+    auto* item =
+        make<MenuItem>(make<Sprite>(picture), pressed, nullptr, [this, command](MenuItem&) { click(command); });
     item->setName(std::move(name));
     m_menu->addChild(item);
     return item;

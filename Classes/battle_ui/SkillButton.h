@@ -1,5 +1,6 @@
 // One slot of the skill panel. It carries that slot's skill of both heroes or both bosses, shows the active unit's,
-// and runs both cooldowns. It only draws: a button of the HUD's layout lies over it, touchable while the skill is ready.
+// and runs both cooldowns. It only draws: a button of the HUD's layout lies over it, touchable while the skill is
+// ready.
 #pragma once
 
 #include "engine/Engine.h"

@@ -79,8 +79,8 @@ bool StoryScene::init(int level)
     m_level = level;
     setTag(SceneTag::Story);
 
-    m_prompt = make<BitmapLabel>(localized(level == kGallery ? "story_tobecontinued" : "story_continue"),
-                                 "font_language.fnt");
+    m_prompt =
+        make<BitmapLabel>(localized(level == kGallery ? "story_tobecontinued" : "story_continue"), "font_language.fnt");
     m_prompt->setName("prompt");
     m_prompt->setPosition({640, 100});
     m_prompt->setScale(2);

@@ -337,8 +337,9 @@ void HeroUpgradeLayer::displayTip(int number)
     }
     m_tipShowing = true;
     setText("Label_tip", localized(format("tip_heroupgrade_%d", number)));
-    find("Image_tip")->run(
-        act::sequence(act::fadeIn(0.3f), act::delay(1), act::fadeOut(0.3f), act::call([this] { m_tipShowing = false; })));
+    find("Image_tip")->run(act::sequence(act::fadeIn(0.3f), act::delay(1), act::fadeOut(0.3f), act::call([this] {
+                                             m_tipShowing = false;
+                                         })));
 }
 
 void HeroUpgradeLayer::changeStarNum(int spent)

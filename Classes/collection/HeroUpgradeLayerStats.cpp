@@ -64,7 +64,8 @@ void showSkills(Widget* panel, bool isHero, const std::vector<int>& levels, int 
         const bool canRise = level < MaxSkillLevel;
         panel->find<TextWidget>(format("AtlasLabel_%s_skill_%d", side, skill))->setNumber(level);
 
-        const std::string priceName = isHero ? format("skill1_coin%d", skill) : format("bossskill%d_coin%d", skill, skill);
+        const std::string priceName =
+            isHero ? format("skill1_coin%d", skill) : format("bossskill%d_coin%d", skill, skill);
         auto* price = panel->find<TextWidget>("AtlasLabel_" + priceName);
         price->setNumber(skillPrice(isHero, level));
         price->setVisible(canRise);

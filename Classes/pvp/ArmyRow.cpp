@@ -62,12 +62,12 @@ void ArmyRow::buttonDisappear(int unit)
     token->state = State::Leaving;
     Button* button = token->button;
     button->stopAllActions();
-    button->run(act::sequence(act::spawn(wayBack(unit, *button), act::fadeOut(FadeSeconds)),
-                              act::call([this, unit, button] {
-                                  m_tokens.erase(unit);
-                                  settle();
-                                  button->removeFromParent();
-                              })));
+    button->run(
+        act::sequence(act::spawn(wayBack(unit, *button), act::fadeOut(FadeSeconds)), act::call([this, unit, button] {
+                          m_tokens.erase(unit);
+                          settle();
+                          button->removeFromParent();
+                      })));
 
     const auto freed = m_units.erase(std::ranges::find(m_units, unit));
     for (auto slot = static_cast<std::size_t>(freed - m_units.begin()); slot < m_units.size(); ++slot) {

@@ -60,13 +60,13 @@ void ChooseMonsterLayer::windowAppearCallBack()
 void ChooseMonsterLayer::initMonsterList()
 {
     const auto listEntry = [this](int id) { return find("Button_" + nameOf(id)); };
-    m_monsterSlots.emplace(ArmyRow::Setup{
-        .layer = m_root,
-        .list = find("ListView_monster"),
-        .slotPositions = {ArmySlotPositions.begin(), ArmySlotPositions.begin() + FirstBossSlot},
-        .listEntry = listEntry,
-        .makeButton = [this](int id) { return makeSlotButton(id, *m_monsterSlots); },
-        .onSettled = [this] { setOffered(m_fightButton, !m_monsterSlots->units().empty()); }});
+    m_monsterSlots.emplace(
+        ArmyRow::Setup{.layer = m_root,
+                       .list = find("ListView_monster"),
+                       .slotPositions = {ArmySlotPositions.begin(), ArmySlotPositions.begin() + FirstBossSlot},
+                       .listEntry = listEntry,
+                       .makeButton = [this](int id) { return makeSlotButton(id, *m_monsterSlots); },
+                       .onSettled = [this] { setOffered(m_fightButton, !m_monsterSlots->units().empty()); }});
     for (int id = MonsterId::FirstAttacker; id <= MonsterId::LastAttacker; ++id) {
         onTap(listEntry(id), [this, id] { onMonsterTapped(id); });
         find("Image_" + nameOf(id) + "_lock")->setVisible(!isObtained(id));

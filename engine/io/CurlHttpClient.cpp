@@ -42,7 +42,8 @@ HttpResponse perform(const HttpRequest& request)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
 
     if (const CURLcode result = curl_easy_perform(curl); result != CURLE_OK) {
-        return {.error = result == CURLE_WRITE_ERROR ? "the reply is too large" : curl_easy_strerror(result), .failureCode = result};
+        return {.error = result == CURLE_WRITE_ERROR ? "the reply is too large" : curl_easy_strerror(result),
+                .failureCode = result};
     }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -105,8 +105,8 @@ Clientfightfightendresponse reportAttack(Context& context, const Logicfightfight
     const bool isWon = stars > 0;
     const int losses = lossesOf(request.monster());
     const int stake = stakeFor(player.honour - match->honour);
-    const int loot =
-        std::clamp(request.basecitygold(), 0, match->castleGold) + std::clamp(request.goldboxgold(), 0, match->mineGold);
+    const int loot = std::clamp(request.basecitygold(), 0, match->castleGold) +
+                     std::clamp(request.goldboxgold(), 0, match->mineGold);
     const RankRow* rank = find(context.tables.ranks, rankLevelFor(context.tables, player.honour));
 
     // The game adds these to its own figures without a lower bound, and has not yet paid for the army.

@@ -169,7 +169,8 @@ bool forge(Context& context, int id, int level)
 Clientupgradeheroequipresponse upgradeWeapon(Context& context, const Logicupgradeheroequiprequest& request)
 {
     Hero* owner = find(context.player.heroes, request.heroid());
-    const bool isAccepted = owner && owner->weapon < owner->level && forge(context, request.heroid(), owner->weapon + 1);
+    const bool isAccepted =
+        owner && owner->weapon < owner->level && forge(context, request.heroid(), owner->weapon + 1);
     if (isAccepted) {
         ++owner->weapon;
         countTask(context.player, context.tables, TaskId::UpgradeWeapon);

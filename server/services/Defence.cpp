@@ -113,7 +113,8 @@ Tower* lightStatue(Defence& defence, int site, int kind)
 Tower* build(Context& context, int site, int kind)
 {
     Defence& defence = context.player.defence;
-    const auto standing = std::ranges::count_if(defence.towers, [](const Tower& tower) { return !isStatue(tower.kind); });
+    const auto standing =
+        std::ranges::count_if(defence.towers, [](const Tower& tower) { return !isStatue(tower.kind); });
     const bool isAllowed = kind >= TowerKind::Arrow && kind <= TowerKind::Shell && isTowerSite(site) &&
                            !towerOn(defence, site) && standing < castleOf(context.player, context.tables).towerLimit;
     Tower tower{.site = site, .kind = kind};

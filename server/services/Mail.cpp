@@ -26,7 +26,8 @@ void describeMail(const Mail& mail, notice& entry)
     entry.set_type(mail.hasReward() ? MailType::Reward : MailType::Plain);
     if (mail.hasReward()) {
         // The mailbox draws the first reward as diamonds and the second as an item.
-        entry.set_param(commaList({RewardType::Diamonds, mail.diamonds}) + '&' + commaList({mail.item, mail.itemCount}));
+        entry.set_param(commaList({RewardType::Diamonds, mail.diamonds}) + '&' +
+                        commaList({mail.item, mail.itemCount}));
         entry.set_rewardcount(mail.daysLeft);
     }
 }
@@ -96,7 +97,8 @@ void postMail(Player& player, Mail mail)
     mailbox.mails.insert(mailbox.mails.begin(), std::move(mail));
     mailbox.hasNewMail = true;
     int plainMails = 0;
-    std::erase_if(mailbox.mails, [&](const Mail& kept) { return !kept.hasReward() && ++plainMails > Mailbox::MaxPlainMails; });
+    std::erase_if(mailbox.mails,
+                  [&](const Mail& kept) { return !kept.hasReward() && ++plainMails > Mailbox::MaxPlainMails; });
 }
 
 void postReport(Player& player, FightReport report)

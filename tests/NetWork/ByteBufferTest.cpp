@@ -11,7 +11,10 @@ protected:
     void TearDown() override { engine::Object::destroyUnheld(); }
 
     static ByteBuffer* holding(const std::string& bytes) { return ByteBuffer::create(bytes.data(), bytes.size()); }
-    static std::string contentOf(const ByteBuffer* buffer) { return {buffer->data(), buffer->data() + buffer->length()}; }
+    static std::string contentOf(const ByteBuffer* buffer)
+    {
+        return {buffer->data(), buffer->data() + buffer->length()};
+    }
 };
 
 TEST_F(ByteBufferTest, NumbersAreBigEndianAndSurviveGrowth)

@@ -1,10 +1,10 @@
 #include "ProtocolSystem/GoldMineSystem/GoldMineSystem.h"
 #include "ProtocolSystem/LoginSystem/LoginSystem.h"
+#include "ProtocolSystem/SingleSystem/SingleSystem.h"
+#include "ProtocolSystem/UpGradeSystem/UpGradeSystem.h"
 #include "app/Global.h"
 #include "app/UserInfo.h"
 #include "proto/client_dailylogin_obtainreward_response.pb.h"
-#include "ProtocolSystem/SingleSystem/SingleSystem.h"
-#include "ProtocolSystem/UpGradeSystem/UpGradeSystem.h"
 #include "support/GameTest.h"
 
 using namespace std::string_literals;

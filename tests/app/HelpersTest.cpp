@@ -14,7 +14,8 @@ TEST(Validators, AcceptOnlyWellFormedInput)
     for (const char* good : {"a@b.c", "9_x-y.z@a.b.c.d"}) {
         EXPECT_TRUE(Global::IsValidEmail(good)) << good;
     }
-    for (const char* bad : {"", "a@bc", "ab@cd", "a@b.c.", "a@b.c.d.e.f", "a@b@c.d", "a@.bc", "a.@b.c", "_a@b.c", "a b@c.d"}) {
+    for (const char* bad :
+         {"", "a@bc", "ab@cd", "a@b.c.", "a@b.c.d.e.f", "a@b@c.d", "a@.bc", "a.@b.c", "_a@b.c", "a b@c.d"}) {
         EXPECT_FALSE(Global::IsValidEmail(bad)) << bad;
     }
     EXPECT_TRUE(Global::IsVaildMPhone("13800000000"));

@@ -1,6 +1,6 @@
+#include "app/LoadingScene.h"
 #include "app/DataModel.h"
 #include "app/Global.h"
-#include "app/LoadingScene.h"
 #include "app/SettingsKey.h"
 #include "support/GameTest.h"
 
@@ -16,7 +16,8 @@ TEST_F(Loading, AComicComesFirstUnlessItWasTheLastOneSeen)
         int nextScene;
     };
     loginAs({.levelsWon = 4});
-    for (const auto& [level, lastComic, nextScene] : {Case{0, 0, SceneTag::Story}, Case{0, 3, SceneTag::Story}, Case{0, 1, SceneTag::Battle}}) {
+    for (const auto& [level, lastComic, nextScene] :
+         {Case{0, 0, SceneTag::Story}, Case{0, 3, SceneTag::Story}, Case{0, 1, SceneTag::Battle}}) {
         Global::getInstance()->m_level = level;
         Global::setIntegerForKey(SettingsKey::StoryOrder, lastComic);
         DataModel::getInstance()->m_killCounts[0] = 15;

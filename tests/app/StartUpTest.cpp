@@ -19,7 +19,8 @@ using StartUp = GameTest;
 TEST_F(StartUp, TheChainRunsInOrderUnderOneOverlayAndEndsAtHome)
 {
     const int playerId = createAccount({.levelsWon = 3, .starsPerLevel = 2, .gold = 1234, .diamonds = 56});
-    m_network.editNextReply<Clientclientloginvalidateresponse>(50101, [](auto& reply) { reply.set_address("http://logic.test/"); });
+    m_network.editNextReply<Clientclientloginvalidateresponse>(
+        50101, [](auto& reply) { reply.set_address("http://logic.test/"); });
     launch();
     saveScreen("welcome");
     runUntil([&] { return m_network.countSent(50101) > 0; });
@@ -30,8 +31,8 @@ TEST_F(StartUp, TheChainRunsInOrderUnderOneOverlayAndEndsAtHome)
 
     std::vector<int> ids = m_network.sentIds();
     ids.resize(14);
-    EXPECT_THAT(ids,
-                ElementsAre(51501, 50101, 20101, 22001, 20601, 21408, 21801, 20907, 20903, 20908, 20905, 20904, 21901, 21201));
+    EXPECT_THAT(ids, ElementsAre(51501, 50101, 20101, 22001, 20601, 21408, 21801, 20907, 20903, 20908, 20905, 20904,
+                                 21901, 21201));
     EXPECT_EQ(m_network.sent()[1].url, TestServer::Address);
     EXPECT_EQ(m_network.sent()[2].url, "http://logic.test/");
     EXPECT_EQ(m_host.analyticsAccount, engine::format("%08d", playerId));
@@ -56,7 +57,8 @@ TEST_F(StartUp, TheSessionHeaderCountsLogicRequestsOnly)
 
     // The check value is 1 * 48271 + token, wrapped; then come the fields msgId and userId.
     using namespace std::string_literals;
-    EXPECT_EQ(m_network.sent().back().body, "\0\0\x4E\x85\0\0\0\7\x80\0\xBC\x8E\xFF\xFF\xFF\xFE\x08\x85\x9D\x01\x10\x07"s);
+    EXPECT_EQ(m_network.sent().back().body,
+              "\0\0\x4E\x85\0\0\0\7\x80\0\xBC\x8E\xFF\xFF\xFF\xFE\x08\x85\x9D\x01\x10\x07"s);
 }
 
 TEST_F(StartUp, ANewPlayerSeesTheFirstComicAndThenTheFirstLevel)
@@ -142,14 +144,19 @@ class OverHttp : public GameTest {
 protected:
     engine::HttpClient& httpClient() override { return m_client; }
 
-    void startServer(int port) { m_remote.emplace(VALE_CONTENT_DIR, m_folder.path() + "/remote", 48271, "127.0.0.1", port); }
+    void startServer(int port)
+    {
+        m_remote.emplace(VALE_CONTENT_DIR, m_folder.path() + "/remote", 48271, "127.0.0.1", port);
+    }
 
     bool waitUntil(const std::function<bool()>& done)
     {
-        return runUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
-            return done();
-        }, 120);
+        return runUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                return done();
+            },
+            120);
     }
 
     std::optional<server::LocalServer> m_remote;

@@ -17,7 +17,10 @@ namespace {
 class TableReading : public EngineTest {
 protected:
     void ship(const std::string& file, const std::string& rows) { addContent(file, "[[\"header\"]," + rows + "]"); }
-    void download(const std::string& file, const std::string& text) { m_folder.write("data/download/Resources/" + file, text); }
+    void download(const std::string& file, const std::string& text)
+    {
+        m_folder.write("data/download/Resources/" + file, text);
+    }
 
     Global& m_global = *Global::getInstance();
 };
@@ -97,7 +100,8 @@ TEST_F(TableReading, WavesReplaceTheListAndAreCounted)
 
 TEST_F(TableReading, MusicPlaysByIdWhileItsSwitchIsOn)
 {
-    ship("music/music_uiMusic.json", R"([2,"a.ogg","music","Yes"], [2,"b.ogg","music","Yes"], [3,"b.ogg","music","No"])");
+    ship("music/music_uiMusic.json",
+         R"([2,"a.ogg","music","Yes"], [2,"b.ogg","music","Yes"], [3,"b.ogg","music","No"])");
     addContent("music/a.ogg", "");
     addContent("music/b.ogg", "");
     engine::settings().setBool(SettingsKey::Effects, false);

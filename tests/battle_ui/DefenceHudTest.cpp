@@ -53,7 +53,8 @@ TEST_F(DefenceHud, BuildsWithAccountGoldAndFinishesForDiamonds)
     click("speed_up");
     EXPECT_EQ(textOf("AtlasLabel_diamond"), "0");
     select(siteWithId(6));
-    EXPECT_EQ(shownItems(), engine::format("level_up_1@540=%d remove@640 defence_sell@740", priceOf(TowerType::Arrow, 2)));
+    EXPECT_EQ(shownItems(),
+              engine::format("level_up_1@540=%d remove@640 defence_sell@740", priceOf(TowerType::Arrow, 2)));
     click("level_up_1");
     expectMessage(ConfirmId::ArrowStatueTooLow);
 
@@ -141,7 +142,8 @@ TEST_F(DefenceHud, RaisesAStatueUpToTheCastleAndThenItsTowers)
     select(siteWithId(6));
     click("level_up_1");
     EXPECT_TRUE(isShown("speed_up"));
-    EXPECT_EQ(UserInfo::getInstance()->m_gold, 9000 - priceOf(TowerType::ArrowStatue, 2) - priceOf(TowerType::Arrow, 2));
+    EXPECT_EQ(UserInfo::getInstance()->m_gold,
+              9000 - priceOf(TowerType::ArrowStatue, 2) - priceOf(TowerType::Arrow, 2));
     expectClientMatchesServer();
 }
 

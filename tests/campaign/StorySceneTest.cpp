@@ -1,7 +1,7 @@
+#include "campaign/StoryScene.h"
 #include "app/Global.h"
 #include "app/SceneTag.h"
 #include "app/SettingsKey.h"
-#include "campaign/StoryScene.h"
 #include "support/GameTest.h"
 
 namespace {

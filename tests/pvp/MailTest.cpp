@@ -120,8 +120,7 @@ TEST_F(Mailbox, ReportsShowTheirUnitsChangesAndAgeAndAreSeenOnce)
 
 TEST_F(Mailbox, EveryLineOfALetterCanBeRead)
 {
-    const std::pair<const char*, Texts> letters[] = {
-        {"A", {"A"}}, {"A&B", {"A", "B"}}, {"A&&C&", {"A", "", "C"}}};
+    const std::pair<const char*, Texts> letters[] = {{"A", {"A"}}, {"A&B", {"A", "B"}}, {"A&&C&", {"A", "", "C"}}};
     for (const auto& [content, lines] : letters) {
         addNotice(1, content);
     }

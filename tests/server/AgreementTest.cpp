@@ -35,7 +35,9 @@ TEST_F(Agreement, HoldsThroughEveryPurchaseAndUpgrade)
              .stamina = 3,
              .items = {{4004, 2}, {4005, 2}, {5002, 1}, {5012, 1}, {9001, 3}},
              .heroes = {{1, {.level = 6}}, {2, {}}},
-             .monsters = {{2, {.isObtained = true, .pieces = 30}}, {5, {.pieces = 90}}, {101, {.isObtained = true, .pieces = 4}}},
+             .monsters = {{2, {.isObtained = true, .pieces = 30}},
+                          {5, {.pieces = 90}},
+                          {101, {.isObtained = true, .pieces = 4}}},
              .buildings = {{BuildingId::Castle, 2}}});
     expectClientMatchesServer();
     UpGradeSystem& upgrades = *UpGradeSystem::getInstance();
@@ -60,7 +62,8 @@ TEST_F(Agreement, HoldsThroughEveryPurchaseAndUpgrade)
     step("worker", [&] { upgrades.sendFarmerRequest(true); });
     for (const int building : {BuildingId::GoldMine, BuildingId::HeroHall, BuildingId::MonsterBuilding}) {
         step("upgrade", [&] { upgrades.sendUpgradeCastleRequest(building); });
-        step("speed-up", [&] { upgrades.sendUpgradeBuyDiamondRequest(SpeedUpType::Building, std::to_string(building)); });
+        step("speed-up",
+             [&] { upgrades.sendUpgradeBuyDiamondRequest(SpeedUpType::Building, std::to_string(building)); });
     }
     for (const auto& [id, task] : TaskSystem::TaskMap(TaskSystem::getInstance()->m_activeTasks)) {
         if (task.finished) {
@@ -98,7 +101,8 @@ TEST_F(Agreement, HoldsWhenTheReplyToAVictoryIsLost)
     startLevel(0);
     const int gold = UserInfo::getInstance()->m_gold;
     m_network.loseNextReply(MessageId::VictoryRequest);
-    SingleSystem::getInstance()->sendGameVictoryQequestMessage(Global::getInstance()->getLevelInfo(0)->lives, 0, 0, false, true);
+    SingleSystem::getInstance()->sendGameVictoryQequestMessage(Global::getInstance()->getLevelInfo(0)->lives, 0, 0,
+                                                               false, true);
     awaitReplies();
     tap("Button_comfirm");
 

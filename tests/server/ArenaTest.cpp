@@ -181,7 +181,8 @@ TEST_F(ServerArena, ShieldedNewAndFarStrongerPlayersAreNotOffered)
 
 TEST_F(ServerArena, TowersAndStatuesFollowTheEditorsSteps)
 {
-    WireClient client = join({.gold = 1000, .towers = {{.site = 4, .kind = 1, .level = 3}, {.site = 11, .kind = 11, .level = 3}}});
+    WireClient client =
+        join({.gold = 1000, .towers = {{.site = 4, .kind = 1, .level = 3}, {.site = 11, .kind = 11, .level = 3}}});
     EXPECT_NE(build(client, 4, TowerKind::Arrow, 5, "t1").result(), 0) << "the statue is too low";
     EXPECT_NE(build(client, 4, TowerKind::Shell, 1).result(), 0) << "the site is taken";
     EXPECT_EQ(build(client, 11, 11, 1).towerkey(), "t2");

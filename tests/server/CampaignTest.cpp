@@ -67,7 +67,10 @@ TEST_F(ServerCampaign, OnlyNewStarsPayGold)
 
 TEST_F(ServerCampaign, ASpendNeedsAnOpenLevelAndASweepThreeStarsAndATicket)
 {
-    WireClient client = join({.levelsWon = 2, .stamina = 17, .items = {{ItemId::SweepTicket, 1}}, .edit = [](Player& player) { player.levelStars[1] = 2; }});
+    WireClient client =
+        join({.levelsWon = 2, .stamina = 17, .items = {{ItemId::SweepTicket, 1}}, .edit = [](Player& player) {
+                  player.levelStars[1] = 2;
+              }});
     EXPECT_FALSE(spend(client, 3));
     EXPECT_FALSE(spend(client, 1, true));
     EXPECT_FALSE(spend(client, 2, true));
@@ -106,7 +109,8 @@ TEST_F(ServerCampaign, TheGiftComesOncePerPeriod)
     Logicheartobtainheartrequest request;
     request.set_obtainid(gift.obtainid());
     for (const int state : {0, 1}) {
-        EXPECT_EQ(client.ask<Clientheartobtainheartresponse>(MessageId::ClaimStaminaGiftRequest, request).state(), state);
+        EXPECT_EQ(client.ask<Clientheartobtainheartresponse>(MessageId::ClaimStaminaGiftRequest, request).state(),
+                  state);
     }
     EXPECT_EQ(saved(client).stamina.points, 20 + gift.count());
     EXPECT_FALSE(offer().isobtain());

@@ -56,7 +56,8 @@ protected:
 
     static castleData listedHall(WireClient& client)
     {
-        return client.ask<Clientstagecastleresponse>(MessageId::BuildingDataRequest).castledata(BuildingId::HeroHall - 1);
+        return client.ask<Clientstagecastleresponse>(MessageId::BuildingDataRequest)
+            .castledata(BuildingId::HeroHall - 1);
     }
 
     static Clientstorebuydiamondstoreresponse buyCard(WireClient& client, int item)
@@ -221,10 +222,12 @@ TEST_F(ServerHome, ABossGradeNamesWhatIsMissing)
     Logicupgrademonsterstarrequest request;
     request.set_monsterid(FirstBoss);
     for (const auto& held : cases) {
-        WireClient client = join({.gold = held.gold,
-                                  .items = {{9001, held.stones}},
-                                  .monsters = {{FirstBoss, {.isObtained = true, .pieces = held.pieces, .level = held.level}}}});
-        EXPECT_EQ(client.ask<Clientupgrademonsterstarresponse>(MessageId::UpgradeStarRequest, request).result(), held.result);
+        WireClient client =
+            join({.gold = held.gold,
+                  .items = {{9001, held.stones}},
+                  .monsters = {{FirstBoss, {.isObtained = true, .pieces = held.pieces, .level = held.level}}}});
+        EXPECT_EQ(client.ask<Clientupgrademonsterstarresponse>(MessageId::UpgradeStarRequest, request).result(),
+                  held.result);
         const Player player = saved(client);
         const int left = player.gold + player.countOf(9001) + player.units.at(FirstBoss).pieces;
         EXPECT_EQ(left, held.result == 0 ? 0 : held.gold + held.stones + held.pieces);
@@ -239,7 +242,8 @@ TEST_F(ServerHome, ANameMustBePrintableAndOnlyTheFirstIsFree)
     for (const auto& [name, state] : namesAndStates) {
         Logicclientloginrenamerequest request;
         request.set_name(name);
-        EXPECT_EQ(client.ask<Clientclientloginrenameresponse>(MessageId::RenameRequest, request).state(), state) << name;
+        EXPECT_EQ(client.ask<Clientclientloginrenameresponse>(MessageId::RenameRequest, request).state(), state)
+            << name;
     }
     EXPECT_EQ(saved(client).name, "Åsa \"天\" 100%d");
 }

@@ -25,7 +25,8 @@ protected:
         ASSERT_GE(m_process, 0);
         if (m_process == 0) {
             dup2(output[1], STDOUT_FILENO);
-            execl(VALE_BUILD_DIR "/bin/vale-server", "vale-server", "--port", "0", "--data-dir", m_dataDir.c_str(), nullptr);
+            execl(VALE_BUILD_DIR "/bin/vale-server", "vale-server", "--port", "0", "--data-dir", m_dataDir.c_str(),
+                  nullptr);
             _exit(1);
         }
         close(output[1]);

@@ -1,9 +1,9 @@
+#include "server/ServerTest.h"
 #include "proto/client_clientlogin_validate_response.pb.h"
 #include "proto/logic_clientlogin_login_request.pb.h"
 #include "proto/logic_heart_use_request.pb.h"
 #include "proto/logic_stage_victory_request.pb.h"
 #include "proto/login_clientlogin_validate_request.pb.h"
-#include "server/ServerTest.h"
 
 namespace {
 

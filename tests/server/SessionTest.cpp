@@ -85,10 +85,8 @@ TEST_F(ServerSession, AForgedHeaderChangesNothing)
     WireClient client = join({.gold = 1000});
     const WireClient other = join({.gold = 1000});
     const std::function<void(WireClient&)> forgeries[] = {
-        [&](WireClient& forger) { forger.id = other.id; },
-        [](WireClient& forger) { forger.id = 99; },
-        [](WireClient& forger) { forger.token ^= 1; },
-        [](WireClient& forger) { forger.serverRandom ^= 1; },
+        [&](WireClient& forger) { forger.id = other.id; },  [](WireClient& forger) { forger.id = 99; },
+        [](WireClient& forger) { forger.token ^= 1; },      [](WireClient& forger) { forger.serverRandom ^= 1; },
         [](WireClient& forger) { forger.counter += 1000; },
     };
     for (const auto& forge : forgeries) {

@@ -19,10 +19,10 @@ constexpr int LastStoryOrder = 13;
 constexpr float SecondsBetweenComicTaps = 0.5f;
 
 constexpr const char* TutorialKeys[] = {
-    SettingsKey::TeachCampaign,     SettingsKey::TeachDefence, SettingsKey::TeachAttack,
-    SettingsKey::TeachBack,         SettingsKey::TeachSweep,   SettingsKey::TeachChangeHero,
-    SettingsKey::TeachHero,         SettingsKey::TeachBoss,    SettingsKey::TeachMonster,
-    SettingsKey::TeachCastle,       SettingsKey::TeachMenuPvp, SettingsKey::TeachMenuCastle,
+    SettingsKey::TeachCampaign,     SettingsKey::TeachDefence,     SettingsKey::TeachAttack,
+    SettingsKey::TeachBack,         SettingsKey::TeachSweep,       SettingsKey::TeachChangeHero,
+    SettingsKey::TeachHero,         SettingsKey::TeachBoss,        SettingsKey::TeachMonster,
+    SettingsKey::TeachCastle,       SettingsKey::TeachMenuPvp,     SettingsKey::TeachMenuCastle,
     SettingsKey::TeachMenuCampaign, SettingsKey::TeachMenuWorkers,
 };
 

@@ -39,11 +39,13 @@ void addGameCollection(Figures& figures)
         figures.add("hero", id, {{"skill 1", hero.skill1}, {"skill 2", hero.skill2}, {"skill 3", hero.skill3}});
     }
     for (const auto& [id, monster] : collection.m_monsters) {
-        figures.add("unit", id, {{"obtained", monster.isObtain}, {"stars", monster.starLevel}, {"pieces", monster.piece}});
+        figures.add("unit", id,
+                    {{"obtained", monster.isObtain}, {"stars", monster.starLevel}, {"pieces", monster.piece}});
     }
     for (const auto& [id, boss] : collection.m_bosses) {
         figures.add("unit", id, {{"obtained", boss.isObtain}, {"stars", boss.starLevel}, {"pieces", boss.piece}});
-        figures.add("unit", id, {{"level", boss.level}, {"exp", boss.exp}, {"skill 1", boss.skill1}, {"skill 2", boss.skill2}});
+        figures.add("unit", id,
+                    {{"level", boss.level}, {"exp", boss.exp}, {"skill 1", boss.skill1}, {"skill 2", boss.skill2}});
     }
 }
 
@@ -77,7 +79,8 @@ Figures gameFigures()
 Figures serverFigures(const server::Player& player, const server::Tables& tables)
 {
     Figures figures;
-    figures.add({{"gold", player.gold}, {"gold capacity", mineOf(player, tables).goldLimit}, {"diamonds", player.diamonds}});
+    figures.add(
+        {{"gold", player.gold}, {"gold capacity", mineOf(player, tables).goldLimit}, {"diamonds", player.diamonds}});
     figures.add({{"stars", player.stars}, {"honour", player.honour}, {"stamina", player.stamina.points}});
     figures.add({{"attacks", player.arena.attacks.points}, {"icon", player.icon}, {"second hero", player.secondHero}});
     figures.add({{"gold workers", player.goldWorkers + 1}, {"builders", player.builders + 1}});
@@ -95,11 +98,14 @@ Figures serverFigures(const server::Player& player, const server::Tables& tables
     }
     for (const auto& [id, hero] : player.heroes) {
         figures.add("hero", id, {{"owned", 1}, {"level", hero.level}, {"exp", hero.exp}, {"weapon", hero.weapon}});
-        figures.add("hero", id, {{"skill 1", hero.skills[0]}, {"skill 2", hero.skills[1]}, {"skill 3", hero.skills[2]}});
+        figures.add("hero", id,
+                    {{"skill 1", hero.skills[0]}, {"skill 2", hero.skills[1]}, {"skill 3", hero.skills[2]}});
     }
     for (const auto& [id, unit] : player.units) {
         figures.add("unit", id, {{"obtained", unit.isObtained}, {"stars", unit.stars}, {"pieces", unit.pieces}});
-        figures.add("unit", id, {{"level", unit.level}, {"exp", unit.exp}, {"skill 1", unit.skills[0]}, {"skill 2", unit.skills[1]}});
+        figures.add(
+            "unit", id,
+            {{"level", unit.level}, {"exp", unit.exp}, {"skill 1", unit.skills[0]}, {"skill 2", unit.skills[1]}});
     }
     return figures;
 }
@@ -110,7 +116,8 @@ void allowForLag(Figures& game, Figures& server)
     // The game's countdown drops parts of a second, and so runs a little slow.
     constexpr int MostSecondsBehind = 10;
     const UserInfo& user = *UserInfo::getInstance();
-    if (user.m_staminaTimerOn && user.m_staminaCountdown <= MostSecondsBehind && game["stamina"] + 1 == server["stamina"]) {
+    if (user.m_staminaTimerOn && user.m_staminaCountdown <= MostSecondsBehind &&
+        game["stamina"] + 1 == server["stamina"]) {
         ++game["stamina"];
     }
     // The server hears of the choice with the next spend.

@@ -57,8 +57,9 @@ void TestNetwork::loseNextReply(int id)
 
 void TestNetwork::replaceNextReply(int id, std::string body)
 {
-    m_interferences[id].emplace_back(
-        [body = std::move(body)](const SentRequest&) { return HttpResponse{server::Status::Ok, body}; });
+    m_interferences[id].emplace_back([body = std::move(body)](const SentRequest&) {
+        return HttpResponse{server::Status::Ok, body};
+    });
 }
 
 void TestNetwork::releaseReplies()
@@ -71,7 +72,8 @@ void TestNetwork::releaseReplies()
 
 std::string TestNetwork::idBytes(int id)
 {
-    return {static_cast<char>(id >> 24), static_cast<char>(id >> 16), static_cast<char>(id >> 8), static_cast<char>(id)};
+    return {static_cast<char>(id >> 24), static_cast<char>(id >> 16), static_cast<char>(id >> 8),
+            static_cast<char>(id)};
 }
 
 const std::string& TestNetwork::lastPayload(int id) const

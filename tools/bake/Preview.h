@@ -5,7 +5,8 @@
 
 namespace bake {
 
-/// Shows each picture, skin or armature whose name or source file matches a pattern. "name:animation" narrows an armature.
+/// Shows each picture, skin or armature whose name or source file matches a pattern. "name:animation" narrows an
+/// armature.
 void writePreview(Bake& bake, const std::vector<std::string>& patterns, double zoom, const Path& file);
 
 } // namespace bake

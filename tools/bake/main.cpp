@@ -19,9 +19,11 @@ try {
     app.add_option("--source", source, "The sources")->check(CLI::ExistingDirectory)->capture_default_str();
     app.add_option("--out", out, "Where the baked files go")->capture_default_str();
     app.add_option("--cache", cache, "Rendered drawings; may be shared or deleted")->capture_default_str();
-    auto* preview = app.add_option("--preview", previewFile, "Write a contact sheet to this PNG file instead of baking");
+    auto* preview =
+        app.add_option("--preview", previewFile, "Write a contact sheet to this PNG file instead of baking");
     app.add_option("--zoom", zoom, "The contact sheet's pixels per point")->check(CLI::PositiveNumber)->needs(preview);
-    app.add_option("names", patterns, "Pictures, source files or armature[:animation] to preview, with * and ?")->needs(preview);
+    app.add_option("names", patterns, "Pictures, source files or armature[:animation] to preview, with * and ?")
+        ->needs(preview);
     CLI11_PARSE(app, argc, argv);
 
     bake::Bake bake(source, cache);

@@ -60,7 +60,8 @@ void showRuin(Node& node, float seconds)
 
 Action floatAway(float fadeSeconds)
 {
-    return act::sequence(act::moveTo(0.3f, {0, 20}), act::spawn(act::fadeOut(fadeSeconds), act::moveTo(fadeSeconds, {0, 30})));
+    return act::sequence(act::moveTo(0.3f, {0, 20}),
+                         act::spawn(act::fadeOut(fadeSeconds), act::moveTo(fadeSeconds, {0, 30})));
 }
 
 Rect toTouchBox(const Rect& box)

@@ -27,7 +27,8 @@ bool Tip::init(int monsterId)
 {
     m_tipMonsterId = monsterId;
     loadInterfaceSheets();
-    auto* item = make<MenuItem>(make<Sprite>("new_monster.png"), nullptr, nullptr, [this](MenuItem&) { menuCallback(); });
+    auto* item =
+        make<MenuItem>(make<Sprite>("new_monster.png"), nullptr, nullptr, [this](MenuItem&) { menuCallback(); });
     const auto addPicture = [item](const std::string& picture, Vec2 place) {
         auto* sprite = make<Sprite>(picture);
         sprite->setPosition(place);

@@ -213,7 +213,8 @@ void NeutralBoss::unsealSites()
     for (Base* site : battle().m_bases) {
         if (site->m_sealValue == m_neutralIndex) {
             site->recoverBuild();
-            addArmature(*site, {"anim_tower_shengjiguangxiao", "Animation1", kAnchorCenter, {0, 20}, 55, TowerTag::FrontLight});
+            addArmature(
+                *site, {"anim_tower_shengjiguangxiao", "Animation1", kAnchorCenter, {0, 20}, 55, TowerTag::FrontLight});
         }
     }
 }

@@ -6,9 +6,9 @@
 #include "battle/roles/Combat.h"
 #include "battle/roles/LifeBar.h"
 #include "battle/roles/NeutralBoss.h"
-#include "battle/scene/Stride.h"
 #include "battle/scene/BattleAccess.h"
 #include "battle/scene/Parking.h"
+#include "battle/scene/Stride.h"
 
 using namespace engine;
 

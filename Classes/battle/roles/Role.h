@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/SceneObject.h"
-#include "engine/armature/Armature.h"
 #include "battle/roles/RoleState.h"
 #include "battle/scene/SceneController.h"
+#include "engine/armature/Armature.h"
 
 #include <array>
 

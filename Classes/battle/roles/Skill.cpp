@@ -1,8 +1,8 @@
 #include "battle/roles/Skill.h"
 
 #include "battle/props/Looks.h"
-#include "battle/scene/Stride.h"
 #include "battle/scene/BattleAccess.h"
+#include "battle/scene/Stride.h"
 
 using namespace engine;
 

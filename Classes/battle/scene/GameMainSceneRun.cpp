@@ -19,8 +19,8 @@
 #include "battle_ui/BuildButton.h"
 #include "battle_ui/GameResultLayer.h"
 #include "battle_ui/GameUI.h"
-#include "campaign/LevelStyle.h"
 #include "battle_ui/NewUpdateButton.h"
+#include "campaign/LevelStyle.h"
 #include "engine/Engine.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "app/SoundManager.h"
 #include "battle/props/Looks.h"
 #include "battle/roles/Combat.h"
-#include "battle/scene/Stride.h"
 #include "battle/scene/BattleAccess.h"
+#include "battle/scene/Stride.h"
 #include "engine/core/Text.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/SceneObject.h"
-#include "engine/scene/Sprite.h"
 #include "engine/armature/Armature.h"
+#include "engine/scene/Sprite.h"
 
 class Monster;
 

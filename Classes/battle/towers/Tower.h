@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/SceneObject.h"
-#include "engine/scene/Sprite.h"
-#include "engine/armature/Armature.h"
 #include "battle/scene/SceneController.h"
 #include "battle/towers/TowerState.h"
+#include "engine/armature/Armature.h"
+#include "engine/scene/Sprite.h"
 
 #include <array>
 #include <string>

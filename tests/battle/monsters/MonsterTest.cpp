@@ -44,7 +44,8 @@ TEST_P(EveryKind, HurtsADefenderDiesAndLeaves)
     runUntil([&] { return !monster; }, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Monsters, EveryKind, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 90, 101, 102, 103, 104));
+INSTANTIATE_TEST_SUITE_P(Monsters, EveryKind,
+                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 90, 101, 102, 103, 104));
 
 TEST_F(Monsters, AnEscapeCostsItsLivesAndLeavesNoLinkBehind)
 {

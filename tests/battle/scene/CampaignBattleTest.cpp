@@ -20,7 +20,10 @@ namespace {
 class CampaignBattle : public StagedBattle {
 protected:
     static bool hasResult() { return battle().childByTag(PopupTag::BattleResult); }
-    Logicstagevictoryrequest report() { return m_network.lastSent<Logicstagevictoryrequest>(MessageId::VictoryRequest); }
+    Logicstagevictoryrequest report()
+    {
+        return m_network.lastSent<Logicstagevictoryrequest>(MessageId::VictoryRequest);
+    }
 };
 
 TEST_F(CampaignBattle, ANewPlayerIsTaughtAndWinsTheFirstLevel)

@@ -135,9 +135,9 @@ TEST_F(Towers, ArrowSkillsNeedTheirTowerLevelAndTheirStatue)
         int statue, level;
         bool poison, silence, bonus;
     };
-    for (const Case& each : {Case{0, 5, false, false, false}, Case{5, 1, false, false, false},
-                             Case{2, 3, true, false, false}, Case{5, 3, true, true, false},
-                             Case{5, 5, true, true, true}}) {
+    for (const Case& each :
+         {Case{0, 5, false, false, false}, Case{5, 1, false, false, false}, Case{2, 3, true, false, false},
+          Case{5, 3, true, true, false}, Case{5, 5, true, true, true}}) {
         SCOPED_TRACE(testing::Message() << "statue " << each.statue << ", level " << each.level);
         setStatue(TowerType::Arrow, each.statue);
         Monster* monster = dummy(beside({100, -50}));

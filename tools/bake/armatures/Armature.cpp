@@ -46,7 +46,8 @@ private:
         });
         const Pose& rest = bone.rest;
         m_writer.Key("rest");
-        numbers({rest.x, rest.y, rest.rotation, rest.scaleX, rest.scaleY, rest.opacity, static_cast<double>(rest.frame)});
+        numbers(
+            {rest.x, rest.y, rest.rotation, rest.scaleX, rest.scaleY, rest.opacity, static_cast<double>(rest.frame)});
     }
 
     void writeAnimation(const Animation& animation)
@@ -64,7 +65,8 @@ private:
             m_writer.Key("keys");
             m_writer.StartArray();
             for (const auto& [time, pose] : track.second) {
-                numbers({time * animation.duration, pose.x, pose.y, pose.rotation, pose.scaleX, pose.scaleY, pose.opacity, static_cast<double>(pose.frame)});
+                numbers({time * animation.duration, pose.x, pose.y, pose.rotation, pose.scaleX, pose.scaleY,
+                         pose.opacity, static_cast<double>(pose.frame)});
             }
             m_writer.EndArray();
         });
@@ -143,7 +145,8 @@ Box Armature::extent(const Bake& bake, const std::vector<std::vector<Pose>>& mom
     std::vector<double> ys;
     for (const auto& moment : moments) {
         for (int bone = 0; bone < std::ssize(bones); ++bone) {
-            const auto found = moment[bone].frame < 0 ? bake.drawings.end() : bake.drawings.find(bones[bone].pictures[moment[bone].frame]);
+            const auto found = moment[bone].frame < 0 ? bake.drawings.end()
+                                                      : bake.drawings.find(bones[bone].pictures[moment[bone].frame]);
             if (found == bake.drawings.end()) {
                 continue;
             }
@@ -211,7 +214,8 @@ void writeArmatures(Bake& bake, Output& output)
         }
     }
     for (const auto& entry : files) {
-        bake.report.attempt(entry.second.front()->source, [&] { output.write(entry.first, ArmatureWriter(bake).write(entry.second)); });
+        bake.report.attempt(entry.second.front()->source,
+                            [&] { output.write(entry.first, ArmatureWriter(bake).write(entry.second)); });
     }
 }
 

@@ -37,7 +37,8 @@ public:
         }
 
         const Point scale = pairAt(m_source, "scale", {1, 1});
-        const int scaler = scale == Point{1, 1} ? -1 : addBone({"scale", -1, 0, {}, {.scaleX = scale[0], .scaleY = scale[1]}});
+        const int scaler =
+            scale == Point{1, 1} ? -1 : addBone({"scale", -1, 0, {}, {.scaleX = scale[0], .scaleY = scale[1]}});
         m_root = addBone({"root", scaler, 0, {}, {}});
         m_shared = skinScope(textAt(m_source, "skin"));
         m_shared["root"] = m_root;
@@ -112,7 +113,9 @@ private:
         const auto [parent, origin] = addPart(skin, part.parent, scope, depth + 1);
         const Point joint = part.frames.empty() ? origin : part.joint;
         if (!scope.contains(name)) {
-            const Pose rest{.x = joint[0] - origin[0], .y = joint[1] - origin[1], .frame = part.hidden || part.frames.empty() ? -1 : 0};
+            const Pose rest{.x = joint[0] - origin[0],
+                            .y = joint[1] - origin[1],
+                            .frame = part.hidden || part.frames.empty() ? -1 : 0};
             scope[name] = addBone({name, parent, 0, part.frames, rest});
         }
         return {scope[name], joint};
@@ -138,7 +141,13 @@ private:
         }
         const Point at = pairAt(sprite, "at", {0, 0});
         const Point scale = pairAt(sprite, "scale", {1, 1});
-        bone.rest = {at[0], at[1], numberAt(sprite, "rotation", 0), scale[0], scale[1], numberAt(sprite, "opacity", 1), bone.pictures.empty() ? -1 : 0};
+        bone.rest = {at[0],
+                     at[1],
+                     numberAt(sprite, "rotation", 0),
+                     scale[0],
+                     scale[1],
+                     numberAt(sprite, "opacity", 1),
+                     bone.pictures.empty() ? -1 : 0};
 
         const int index = addBone(bone);
         scope[bone.name] = index;
@@ -155,7 +164,8 @@ private:
         if (source.IsObject()) {
             layers.push_back(&source);
         }
-        for (std::string name = source.IsObject() ? textAt(source, "motion") : textOf(source); !name.empty(); name = textAt(*layers.front(), "motion")) {
+        for (std::string name = source.IsObject() ? textAt(source, "motion") : textOf(source); !name.empty();
+             name = textAt(*layers.front(), "motion")) {
             const Json* motion = inRig("motions", name);
             if (!motion || layers.size() > kMaxNesting) {
                 throw Error("the rig has no motion '" + name + "', or it is built on itself");
@@ -215,7 +225,8 @@ private:
         }
         for (const auto& entry : channels) {
             const Bone& bone = m_armature.bones[entry.first];
-            animation.tracks[entry.first] = within(bone.name, [&] { return sampleKeys(entry.second, bone.rest, static_cast<int>(bone.pictures.size())); });
+            animation.tracks[entry.first] = within(
+                bone.name, [&] { return sampleKeys(entry.second, bone.rest, static_cast<int>(bone.pictures.size())); });
         }
         m_armature.animations.push_back(std::move(animation));
     }
@@ -257,7 +268,8 @@ private:
             return resting;
         }
         const Animation& first = m_armature.animations.front();
-        return m_armature.extent(m_bake, {m_armature.poses(first, 0), m_armature.poses(first, 0.5), m_armature.poses(first, 1)});
+        return m_armature.extent(
+            m_bake, {m_armature.poses(first, 0), m_armature.poses(first, 0.5), m_armature.poses(first, 1)});
     }
 
     const Bake& m_bake;

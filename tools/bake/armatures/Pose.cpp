@@ -28,7 +28,8 @@ public:
         const double spans = std::max(1.0, static_cast<double>(words.size()) - (stepped ? 0 : 1));
         for (const std::string& word : words) {
             const auto colon = word.find(':');
-            const double time = colon == std::string::npos ? static_cast<double>(m_points.size()) / spans : toNumber(word.substr(0, colon));
+            const double time = colon == std::string::npos ? static_cast<double>(m_points.size()) / spans
+                                                           : toNumber(word.substr(0, colon));
             if (time < 0 || time > 1 || (!m_points.empty() && time < m_points.back()[0])) {
                 throw Error("times must rise from 0 to 1");
             }
@@ -118,7 +119,9 @@ public:
             add(edge);
         }
         for (int cycle = 0; cycle < m_cycles + m_phase; ++cycle) {
-            const auto timeOf = [&](double corner) { return std::lerp(m_from, m_to, (cycle + corner - m_phase) / m_cycles); };
+            const auto timeOf = [&](double corner) {
+                return std::lerp(m_from, m_to, (cycle + corner - m_phase) / m_cycles);
+            };
             add(timeOf(0) - kJump);
             add(timeOf(0));
             for (const auto& [name, curve] : m_curves) {
@@ -174,7 +177,8 @@ Point Pose::toParent(Point point) const
 {
     const double angle = -rotation * std::numbers::pi / 180;
     const Point scaled{point[0] * scaleX, point[1] * scaleY};
-    return {x + scaled[0] * std::cos(angle) - scaled[1] * std::sin(angle), y + scaled[0] * std::sin(angle) + scaled[1] * std::cos(angle)};
+    return {x + scaled[0] * std::cos(angle) - scaled[1] * std::sin(angle),
+            y + scaled[0] * std::sin(angle) + scaled[1] * std::cos(angle)};
 }
 
 void Channels::add(const Json& keys)

@@ -49,7 +49,8 @@ std::vector<Path> listFiles(const Path& folder, std::string_view suffix)
 
 std::string fingerprint(std::string_view bytes)
 {
-    gchar* digits = g_compute_checksum_for_data(G_CHECKSUM_SHA1, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+    gchar* digits =
+        g_compute_checksum_for_data(G_CHECKSUM_SHA1, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
     std::string result = digits;
     g_free(digits);
     return result;

@@ -46,7 +46,8 @@ Json expand(const Json& source, const Variables& variables, Allocator& allocator
         }
         within(entry.first, [&] {
             for (const Variables& pass : passesOf(*entry.second, variables)) {
-                object.AddMember(Json(fillHoles(entry.first, pass).c_str(), allocator), expand(*entry.second, pass, allocator), allocator);
+                object.AddMember(Json(fillHoles(entry.first, pass).c_str(), allocator),
+                                 expand(*entry.second, pass, allocator), allocator);
             }
         });
     }
@@ -61,7 +62,8 @@ JsonDocument readJson(const Path& file)
     JsonDocument document;
     document.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str());
     if (document.HasParseError()) {
-        throw Error("line " + std::to_string(lineAt(text, document.GetErrorOffset())) + ": " + rapidjson::GetParseError_En(document.GetParseError()));
+        throw Error("line " + std::to_string(lineAt(text, document.GetErrorOffset())) + ": " +
+                    rapidjson::GetParseError_En(document.GetParseError()));
     }
     if (!document.IsObject()) {
         throw Error("must hold an object");

@@ -14,7 +14,9 @@ namespace {
 
 class Expression {
 public:
-    Expression(std::string_view text, const Variables& variables) : m_text(text), m_rest(text), m_variables(variables) {}
+    Expression(std::string_view text, const Variables& variables) : m_text(text), m_rest(text), m_variables(variables)
+    {
+    }
 
     double value()
     {
@@ -102,7 +104,8 @@ private:
             closeBracket();
             return inner;
         }
-        const auto end = std::ranges::find_if(m_rest, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '.'; });
+        const auto end =
+            std::ranges::find_if(m_rest, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '.'; });
         const std::string word(m_rest.begin(), end);
         m_rest.remove_prefix(word.size());
         if (const auto number = asNumber(word)) {

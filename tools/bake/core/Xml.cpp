@@ -10,7 +10,8 @@ pugi::xml_document parseXml(const std::string& text)
 {
     pugi::xml_document document;
     if (const auto result = document.load_buffer(text.data(), text.size()); !result) {
-        throw Error("line " + std::to_string(lineAt(text, static_cast<std::size_t>(result.offset))) + ": " + result.description());
+        throw Error("line " + std::to_string(lineAt(text, static_cast<std::size_t>(result.offset))) + ": " +
+                    result.description());
     }
     return document;
 }

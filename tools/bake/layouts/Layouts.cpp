@@ -17,14 +17,49 @@ using Strings = std::map<std::string, std::string>;
 enum class Kind { Text, Words, Picture, Colour, Number, Pair, Flag, Shorthand };
 
 const std::map<std::string_view, Kind> kKeys{
-    {"type", Kind::Text}, {"name", Kind::Text}, {"align", Kind::Text}, {"valign", Kind::Text}, {"font", Kind::Text}, {"direction", Kind::Text},
-    {"text", Kind::Words}, {"placeholder", Kind::Words},
-    {"picture", Kind::Picture}, {"pressed", Kind::Picture}, {"disabled", Kind::Picture}, {"mark", Kind::Picture},
-    {"color", Kind::Colour}, {"fill", Kind::Colour}, {"outline", Kind::Colour},
-    {"x", Kind::Number}, {"y", Kind::Number}, {"width", Kind::Number}, {"height", Kind::Number}, {"rotation", Kind::Number}, {"z", Kind::Number}, {"tag", Kind::Number}, {"opacity", Kind::Number}, {"fontSize", Kind::Number}, {"advance", Kind::Number}, {"percent", Kind::Number}, {"spacing", Kind::Number}, {"maxLength", Kind::Number},
-    {"anchor", Kind::Pair}, {"scale", Kind::Pair}, {"cell", Kind::Pair}, {"inner", Kind::Pair},
-    {"visible", Kind::Flag}, {"enabled", Kind::Flag}, {"touchable", Kind::Flag}, {"bright", Kind::Flag}, {"clip", Kind::Flag}, {"masked", Kind::Flag}, {"checked", Kind::Flag},
-    {"caption", Kind::Shorthand}, {"captionSize", Kind::Shorthand}, {"icon", Kind::Shorthand}, {"iconScale", Kind::Shorthand},
+    {"type", Kind::Text},
+    {"name", Kind::Text},
+    {"align", Kind::Text},
+    {"valign", Kind::Text},
+    {"font", Kind::Text},
+    {"direction", Kind::Text},
+    {"text", Kind::Words},
+    {"placeholder", Kind::Words},
+    {"picture", Kind::Picture},
+    {"pressed", Kind::Picture},
+    {"disabled", Kind::Picture},
+    {"mark", Kind::Picture},
+    {"color", Kind::Colour},
+    {"fill", Kind::Colour},
+    {"outline", Kind::Colour},
+    {"x", Kind::Number},
+    {"y", Kind::Number},
+    {"width", Kind::Number},
+    {"height", Kind::Number},
+    {"rotation", Kind::Number},
+    {"z", Kind::Number},
+    {"tag", Kind::Number},
+    {"opacity", Kind::Number},
+    {"fontSize", Kind::Number},
+    {"advance", Kind::Number},
+    {"percent", Kind::Number},
+    {"spacing", Kind::Number},
+    {"maxLength", Kind::Number},
+    {"anchor", Kind::Pair},
+    {"scale", Kind::Pair},
+    {"cell", Kind::Pair},
+    {"inner", Kind::Pair},
+    {"visible", Kind::Flag},
+    {"enabled", Kind::Flag},
+    {"touchable", Kind::Flag},
+    {"bright", Kind::Flag},
+    {"clip", Kind::Flag},
+    {"masked", Kind::Flag},
+    {"checked", Kind::Flag},
+    {"caption", Kind::Shorthand},
+    {"captionSize", Kind::Shorthand},
+    {"icon", Kind::Shorthand},
+    {"iconScale", Kind::Shorthand},
 };
 
 /// A widget with its styles merged in and its holes still open.
@@ -36,7 +71,10 @@ struct Widget {
 
 class LayoutWriter {
 public:
-    LayoutWriter(Bake& bake, std::string file, Styles styles, const Strings& strings) : m_bake(bake), m_file(std::move(file)), m_styles(std::move(styles)), m_strings(strings) {}
+    LayoutWriter(Bake& bake, std::string file, Styles styles, const Strings& strings)
+        : m_bake(bake), m_file(std::move(file)), m_styles(std::move(styles)), m_strings(strings)
+    {
+    }
 
     std::string write(const Json& root)
     {
@@ -95,7 +133,9 @@ private:
             merge(source, widget, depth);
             m_writer.StartObject();
             if (!widget.keys.contains("type")) {
-                writeText("type", widget.keys.contains("text") ? "label" : widget.keys.contains("picture") ? "image" : "panel");
+                writeText("type", widget.keys.contains("text")      ? "label"
+                                  : widget.keys.contains("picture") ? "image"
+                                                                    : "panel");
             }
             for (const auto& entry : widget.keys) {
                 within(entry.first, [&] { writeKey(widget, entry.first); });
@@ -156,7 +196,8 @@ private:
         const double width = toNumber(text(widget, "width", formatNumber(natural.width)));
         const double height = toNumber(text(widget, "height", formatNumber(natural.height)));
         const auto anchor = widget.keys.find("anchor");
-        const Point held = anchor == widget.keys.end() ? Point{0.5, 0.5} : pairOf(expandJson(*anchor->second, widget.variables));
+        const Point held =
+            anchor == widget.keys.end() ? Point{0.5, 0.5} : pairOf(expandJson(*anchor->second, widget.variables));
         const Point centre{(0.5 - held[0]) * width, (0.5 - held[1]) * height + kLift};
         const double iconRoom = icon.empty() || caption.empty() ? 0 : height * 0.6;
 
@@ -274,7 +315,8 @@ void writeLayouts(Bake& bake, Output& output)
         }
         bake.report.attempt(bake.nameOf(file), [&] {
             const JsonDocument root = readJson(file);
-            output.write(textAt(root, "file", file.stem().string() + ".ExportJson"), LayoutWriter(bake, bake.nameOf(file), styles, strings).write(root));
+            output.write(textAt(root, "file", file.stem().string() + ".ExportJson"),
+                         LayoutWriter(bake, bake.nameOf(file), styles, strings).write(root));
         });
     }
 }

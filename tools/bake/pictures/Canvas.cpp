@@ -28,7 +28,9 @@ Image Canvas::toImage() const
             std::uint32_t argb = 0;
             std::memcpy(&argb, row + sizeof argb * static_cast<std::size_t>(x), sizeof argb);
             if (const std::uint32_t alpha = argb >> 24; alpha != 0) {
-                const auto straight = [&](int shift) { return static_cast<std::uint8_t>((((argb >> shift) & 0xff) * 255 + alpha / 2) / alpha); };
+                const auto straight = [&](int shift) {
+                    return static_cast<std::uint8_t>((((argb >> shift) & 0xff) * 255 + alpha / 2) / alpha);
+                };
                 image.at(x, y) = {straight(16), straight(8), straight(0), static_cast<std::uint8_t>(alpha)};
             }
         }

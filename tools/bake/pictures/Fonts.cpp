@@ -34,7 +34,8 @@ std::string describeFont(const Bake& bake, Font& font)
 void writeFonts(Bake& bake, Output& output)
 {
     for (Font& font : bake.fonts) {
-        bake.report.attempt(font.emptyLine.file + ": " + font.name, [&] { output.write(font.name, describeFont(bake, font)); });
+        bake.report.attempt(font.emptyLine.file + ": " + font.name,
+                            [&] { output.write(font.name, describeFont(bake, font)); });
     }
 }
 

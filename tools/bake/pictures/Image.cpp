@@ -71,7 +71,8 @@ void Image::paste(const Image& source, int left, int top)
 {
     for (int y = -1; y <= source.m_height; ++y) {
         for (int x = -1; x <= source.m_width; ++x) {
-            at(left + x, top + y) = source.at(std::clamp(x, 0, source.m_width - 1), std::clamp(y, 0, source.m_height - 1));
+            at(left + x, top + y) =
+                source.at(std::clamp(x, 0, source.m_width - 1), std::clamp(y, 0, source.m_height - 1));
         }
     }
 }

@@ -26,8 +26,10 @@ std::string mix(const std::string& colour, const Tone& tone)
     constexpr std::string_view kDigits = "0123456789abcdef";
     std::string mixed = "#";
     for (std::size_t channel = 0; channel < 3; ++channel) {
-        const std::string digits = colour.size() == 4 ? std::string(2, colour[1 + channel]) : colour.substr(1 + 2 * channel, 2);
-        const auto value = static_cast<std::size_t>(std::lround(std::lerp(std::stoi(digits, nullptr, 16), tone.towards[channel], tone.share)));
+        const std::string digits =
+            colour.size() == 4 ? std::string(2, colour[1 + channel]) : colour.substr(1 + 2 * channel, 2);
+        const auto value = static_cast<std::size_t>(
+            std::lround(std::lerp(std::stoi(digits, nullptr, 16), tone.towards[channel], tone.share)));
         mixed += {kDigits[value / 16], kDigits[value % 16]};
     }
     return mixed;
@@ -53,7 +55,8 @@ std::string applyPalette(std::string_view text, const Palette& palette)
     std::string result;
     for (auto dollar = text.find('$'); dollar != std::string_view::npos; dollar = text.find('$')) {
         auto end = dollar + 1;
-        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '-' || text[end] == '_')) {
+        while (end < text.size() &&
+               (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '-' || text[end] == '_')) {
             ++end;
         }
         result.append(text.substr(0, dollar)).append(colourNamed(text.substr(dollar + 1, end - dollar - 1), palette));

@@ -19,7 +19,8 @@ using Svg = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
 std::string boxText(const Box& box)
 {
-    return formatNumber(box.x) + " " + formatNumber(box.y) + " " + formatNumber(box.width) + " " + formatNumber(box.height);
+    return formatNumber(box.x) + " " + formatNumber(box.y) + " " + formatNumber(box.width) + " " +
+           formatNumber(box.height);
 }
 
 [[noreturn]] void fail(GError* error)
@@ -31,9 +32,11 @@ std::string boxText(const Box& box)
 
 Svg load(const std::string& markup, const Box& view)
 {
-    const std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" viewBox=")" + boxText(view) + "\">" + markup + "</svg>";
+    const std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" viewBox=")" +
+                             boxText(view) + "\">" + markup + "</svg>";
     GError* error = nullptr;
-    Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error), g_object_unref);
+    Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
+            g_object_unref);
     if (!svg) {
         fail(error);
     }
@@ -101,7 +104,8 @@ void renderDrawing(const Bake& bake, Drawing& drawing)
         const auto box = toNumbers(readFile(measured));
         drawing.box = Box{box.at(0), box.at(1), box.at(2), box.at(3)};
     }
-    drawing.key = fingerprint(kCacheVersion + drawing.markup + boxText(*drawing.box) + " " + formatNumber(drawing.density));
+    drawing.key =
+        fingerprint(kCacheVersion + drawing.markup + boxText(*drawing.box) + " " + formatNumber(drawing.density));
     if (!exists(cachedPicture(bake, drawing))) {
         writeFile(cachedPicture(bake, drawing), paint(drawing, *drawing.box).toPng());
     }

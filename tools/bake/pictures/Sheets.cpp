@@ -122,7 +122,8 @@ void writePictures(Bake& bake, Output& output)
     for (const auto& entry : bake.drawings) {
         const Drawing& drawing = entry.second;
         if (drawing.sheet.empty() || std::max(drawing.pixelWidth(), drawing.pixelHeight()) > kLargestFrame) {
-            bake.report.attempt(drawing.file, [&] { writeLoose(bake, output, drawing, index.append_child("picture")); });
+            bake.report.attempt(drawing.file,
+                                [&] { writeLoose(bake, output, drawing, index.append_child("picture")); });
         } else {
             sheets[drawing.sheet].push_back(&drawing);
         }
