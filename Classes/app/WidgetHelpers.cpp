@@ -1,5 +1,6 @@
 #include "app/WidgetHelpers.h"
 
+#include "app/DigitSheet.h"
 #include "app/SoundManager.h"
 #include "engine/Engine.h"
 
@@ -56,9 +57,7 @@ void bounce(Node* node, std::function<void()> then)
 
 DigitLabel* makeDigitLabel(std::string_view text, float scale)
 {
-    auto* label = make<DigitLabel>(text, "number_2.png", Size{35, 44});
-    label->setScale(scale);
-    return label;
+    return DigitSheet::makeLabel(DigitSheet::Times, text, scale);
 }
 
 Armature* makeArmature(std::string_view name, std::string_view animation)

@@ -3,6 +3,7 @@
 #include "ProtocolSystem/SingleSystem/SingleSystem.h"
 #include "ProtocolSystem/UpGradeSystem/UpGradeSystem.h"
 #include "app/BuildingId.h"
+#include "app/DigitSheet.h"
 #include "app/Global.h"
 #include "app/MapLookup.h"
 #include "app/TeachHand.h"
@@ -100,7 +101,7 @@ void BuildingAnimation::initUpgradeDisplay()
     m_farmer->setScale(0.35f * m_look->workerFacing, 0.35f);
     m_progressBack = addHidden(*this, make<Sprite>("upgrade_time_jindu.png"), {0, m_look->barY});
     m_progress = addHidden(*this, make<ProgressTimer>("upgrade_time_jindu1.png"), {0, m_look->barY});
-    m_timeLabel = addHidden(*this, make<DigitLabel>("", "number_3.png", Size{35, 44}), {0, m_look->barY + 20});
+    m_timeLabel = addHidden(*this, DigitSheet::makeLabel(DigitSheet::Plus, ""), {0, m_look->barY + 20});
     m_timeLabel->setAdvance(30);
     m_timeLabel->setScale(0.5f);
 }

@@ -2,6 +2,7 @@
 #include "pvp/MailLayer.h"
 
 #include "ProtocolSystem/MailSystem/MailSystem.h"
+#include "app/DigitSheet.h"
 #include "app/Global.h"
 #include "app/ListText.h"
 #include "app/MonsterId.h"
@@ -27,9 +28,7 @@ ImageView* makeRow(int key)
 /// In this sheet ':' is a plus, '=' a times sign and '>' a minus.
 DigitLabel* makeFigure(const std::string& text, float scale)
 {
-    auto* label = make<DigitLabel>(text, "number_3.png", Size{35, 44});
-    label->setScale(scale);
-    return label;
+    return DigitSheet::makeLabel(DigitSheet::Plus, text, scale);
 }
 
 BitmapLabel* makeTitle(std::string_view key)
@@ -57,7 +56,7 @@ void addMonthlyCard(Widget* row, const MailSystemInfo& mail)
     }
     // The days stand in a gap of the text.
     place(row, makeInkLabel(localized("mail_month_surplusday"), 20), {110, 38});
-    place(row, makeFigure(std::to_string(mail.rewardCount), 0.4f), {118, 38})->setColor(kBlack);
+    place(row, makeFigure(std::to_string(mail.rewardCount), 0.4f), {118, 38});
 }
 
 void addStaminaGift(Widget* row, const MailSystemInfo& mail)

@@ -17,8 +17,8 @@ Node* addPicture(Node& owner, std::string_view picture, int tag, float height)
 
 void attach(Node& owner, float height)
 {
-    addPicture(owner, "hp.png", BarTag, height);
     addPicture(owner, "hp_bg.png", BackgroundTag, height);
+    addPicture(owner, "hp.png", BarTag, height);
     setVisible(owner, false);
 }
 

@@ -1,6 +1,7 @@
 #include "pvp/legacy/ChooseDefendMapLayer.h"
 
 #include "ProtocolSystem/PVPSystem/PVPSystem.h"
+#include "app/DigitSheet.h"
 #include "app/Global.h"
 #include "app/LoadingScene.h"
 #include "app/MapLookup.h"
@@ -68,7 +69,7 @@ Widget* ChooseDefendMapLayer::makePage(const PVPMapChoiceInfo& choice)
     place(page, makeImage(format("map_0_%d.png", choice.mapId), 0.4f), middle);
     if (choice.price > 0) {
         ImageView* lock = place(page, makeImage("lock.png"), middle);
-        place(lock, make<DigitLabel>(std::to_string(choice.price), "number_3.png", Size{35, 44}), {0, 35});
+        place(lock, DigitSheet::makeLabel(DigitSheet::Plus, std::to_string(choice.price)), {0, 35});
         m_locks[choice.mapId] = lock;
     }
     return page;
