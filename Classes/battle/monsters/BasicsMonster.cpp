@@ -165,6 +165,8 @@ void BasicsMonster::setState(int state)
     case MonsterState::Walk:
         showWalk(segmentFacing(Facing::Down));
         m_blocker = nullptr;
+        // A healer whose cast was cut short may try again.
+        m_skillBusy = false;
         break;
     case MonsterState::Melee:
         m_rangedTarget = nullptr;

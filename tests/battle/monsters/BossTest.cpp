@@ -35,7 +35,6 @@ protected:
         m_boss->setState(MonsterState::Skill);
         runUntil([&] { return m_boss->m_state != MonsterState::Skill; }, 5);
         runFrames(2);
-        saveScreen(engine::format("boss_%d_skill_%d", m_boss->m_monsterId, skill));
     }
 
     int soldiersIn(int state) const

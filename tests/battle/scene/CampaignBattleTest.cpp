@@ -33,14 +33,11 @@ TEST_F(CampaignBattle, ANewPlayerIsTaughtAndWinsTheFirstLevel)
     saveScreen("battle_tutorial_0");
     tapAt({565, 470});
     runFor(1);
-    saveScreen("battle_tutorial_1");
     tapAt({200, 300});
     tapAt({540, 70});
     runFor(1.5f);
-    saveScreen("battle_tutorial_2");
     tapAt({490, 80});
     runFor(1);
-    saveScreen("battle_tutorial_3");
     tapAt({640, 635});
     ASSERT_TRUE(Global::getBoolForKey(SettingsKey::TeachCampaign));
 

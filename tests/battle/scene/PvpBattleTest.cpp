@@ -48,7 +48,6 @@ TEST_F(DefenceEditor, TheTutorialCanBeFollowedByItsHands)
     for (int step = 0; step < std::ssize(hands); ++step) {
         ASSERT_FALSE(battle().m_teachPvpDone);
         ASSERT_EQ(battle().m_teachPvpStep, step);
-        saveScreen(engine::format("battle_defence_tutorial_%d", step));
         tapAt(hands[step]);
         runFor(1.5f);
     }
