@@ -151,8 +151,9 @@ void MonsterBullet::onBezier()
 
 void MonsterBullet::onArrowLogic()
 {
-    const engine::Vec2 step = m_look->position() - m_lastLookPosition;
-    m_lastLookPosition = m_look->position();
+    const engine::Vec2 step = m_look->position() - engine::Vec2{m_lastX, m_lastY};
+    m_lastX = m_look->x();
+    m_lastY = m_look->y();
     if (step.x == 0) {
         m_look->setRotation(step.y >= 0 ? 90 : 270);
         return;

@@ -41,7 +41,9 @@ private:
     engine::Strong<engine::Node> m_look;
     bool m_launched = false;
     bool m_done = false;
-    engine::Vec2 m_lastLookPosition;
+    /// Where the arrow's look was a frame ago.
+    float m_lastX = 0;
+    float m_lastY = 0;
 
     engine::Vec2 m_from;
     engine::Vec2 m_to;

@@ -309,6 +309,11 @@ private:
     void displayPVPTeach(int step);
     void displayPVPAttackTeach(int step);
 
+    static constexpr float m_mapWidth = engine::kScreenSize.width;
+    static constexpr float m_mapHeight = engine::kScreenSize.height;
+    static constexpr float m_minScale = 1;
+    static constexpr float m_maxScale = 2;
+
     int m_battleKind = BattleKind::Campaign;
     /// Clock value of the attack's last second; 0 until its clock runs.
     int m_lastTickMs = 0;

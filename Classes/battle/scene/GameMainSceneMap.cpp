@@ -104,18 +104,17 @@ std::span<const engine::MapObject> GameMainScene::mapObjects(std::string_view gr
 
 engine::Vec2 GameMainScene::shown(engine::Vec2 point) const
 {
-    return m_mode == GameMode::Defence ? engine::Vec2{engine::kScreenSize.width - point.x, point.y} : point;
+    return m_mode == GameMode::Defence ? engine::Vec2{m_mapWidth - point.x, point.y} : point;
 }
 
 void GameMainScene::loadTowerButtonInfo()
 {
-    const auto [width, height] = engine::kScreenSize;
     std::vector<TowerButtonInfo>& sites = DataModel::getInstance()->m_towerSites;
     sites.clear();
     for (const engine::MapObject& object : mapObjects("towerButtonInfo")) {
         TowerButtonInfo& site = sites.emplace_back();
         site.position = shown(object.position());
-        site.rallyPoint = shown({object.floatValue("eX") * width, height - object.floatValue("eY") * height});
+        site.rallyPoint = shown({object.floatValue("eX") * m_mapWidth, m_mapHeight - object.floatValue("eY") * m_mapHeight});
         site.initialRallyPoint = site.rallyPoint;
         site.id = object.intValue("id");
         site.tower = object.intValue("tower", site.tower);

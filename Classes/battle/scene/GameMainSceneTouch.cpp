@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr float kMinScale = 1;
-constexpr float kMaxScale = 2;
 /// How far a finger must move, at scale 1, before the map follows.
 constexpr float kPanThreshold = 10;
 
@@ -325,7 +323,7 @@ void GameMainScene::layerMove(const engine::Touch& touch)
     }
     // The map's centre may leave the screen's by as much as the map overhangs it.
     const engine::Vec2 center = engine::kScreenCenter;
-    const engine::Vec2 overhang = center * (scale - kMinScale);
+    const engine::Vec2 overhang = center * (scale - m_minScale);
     const engine::Vec2 wanted = m_map->position() + touch.position - m_lastTouch;
     m_map->setPosition({std::clamp(wanted.x, center.x - overhang.x, center.x + overhang.x),
                         std::clamp(wanted.y, center.y - overhang.y, center.y + overhang.y)});
@@ -350,7 +348,7 @@ void GameMainScene::zoom()
     if (std::isnan(wanted)) {
         return;
     }
-    const float scale = std::clamp(wanted, kMinScale, kMaxScale);
+    const float scale = std::clamp(wanted, m_minScale, m_maxScale);
     if (scale < mapScale()) {
         const engine::Vec2 center = engine::kScreenCenter;
         const engine::Vec2 shift = center * (mapScale() - scale);

@@ -126,7 +126,7 @@ TEST_F(DefenceEditor, AReloginFromInsideATowersUpdateLeadsHome)
 class Attack : public StagedBattle {
 protected:
     /// Attacks a map without towers or heroes.
-    void attackWith(std::array<int, DataModel::ArmySlots> army)
+    void attackWith(std::array<int, DataModel::ArmySlots> army, bool taught = true)
     {
         Account account{.gold = 2000};
         for (const int kind : army) {
@@ -135,6 +135,7 @@ protected:
             }
         }
         loginAs(account);
+        Global::setBoolForKey(SettingsKey::TeachAttack, taught);
         enterAttack(army);
     }
 
@@ -169,6 +170,24 @@ TEST_F(Attack, AnArmyTakesBothWaysAndBothBuildings)
     EXPECT_EQ(report.goldboxtype(), 0);
     EXPECT_EQ(report.damagepoint(), 87);
     expectClientMatchesServer();
+}
+
+TEST_F(Attack, TheClockAndTheBossWaitForTheTutorial)
+{
+    attackWith({2, 0, 0, 101, 0}, false);
+    const int seconds = battle().m_attackTimeLeft;
+    const Vec2 start = battle().m_boss1->position();
+    runFor(3);
+    EXPECT_EQ(battle().m_boss1->position(), start);
+
+    for (const Vec2 hand : {Vec2{60, 200}, Vec2{943, 50}, Vec2{217, 55}}) {
+        EXPECT_EQ(battle().m_attackTimeLeft, seconds);
+        tapAt(hand);
+        runFor(2);
+    }
+    EXPECT_TRUE(Global::getBoolForKey(SettingsKey::TeachAttack));
+    EXPECT_LT(battle().m_attackTimeLeft, seconds);
+    EXPECT_GT(countMonsters(MonsterId::Skeleton), 0);
 }
 
 TEST_F(Attack, ABatchStopsAtTheCapacityAndTheAttackEndsWithTheArmy)
