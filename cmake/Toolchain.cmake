@@ -46,3 +46,8 @@ function(vale_export_folder target name)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${name} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
+# For code that is slow to optimise and gains nothing by it: test bodies, and a main() that parses a command line.
+function(vale_skip_optimising target)
+    target_compile_options(${target} PRIVATE -O0)
+endfunction()
