@@ -114,7 +114,8 @@ void GameMainScene::loadTowerButtonInfo()
     for (const engine::MapObject& object : mapObjects("towerButtonInfo")) {
         TowerButtonInfo& site = sites.emplace_back();
         site.position = shown(object.position());
-        site.rallyPoint = shown({object.floatValue("eX") * m_mapWidth, m_mapHeight - object.floatValue("eY") * m_mapHeight});
+        site.rallyPoint =
+            shown({object.floatValue("eX") * m_mapWidth, m_mapHeight - object.floatValue("eY") * m_mapHeight});
         site.initialRallyPoint = site.rallyPoint;
         site.id = object.intValue("id");
         site.tower = object.intValue("tower", site.tower);
