@@ -53,7 +53,8 @@ double BattleRig::playHeaviestLevel()
     tap("Button_fight");
     const auto hasEnded = [lives = model().m_castleLife] {
         model().m_castleLife = lives; // so that every wave is played
-        return popupIsOpen(PopupTag::BattleResult);
+        // The result is the battle layer's own child, not the running scene's.
+        return battle().childByTag(PopupTag::BattleResult) != nullptr;
     };
     runUntil(hasEnded, 600);
     return static_cast<double>(elapsedMs() - start) / 1000;
