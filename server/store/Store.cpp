@@ -21,7 +21,6 @@ constexpr const char* Schema[] = {
     " counter INTEGER NOT NULL)",
     "CREATE TABLE replies (player INTEGER, counter INTEGER, request_digest BLOB NOT NULL, body BLOB NOT NULL,"
     " PRIMARY KEY (player, counter)) WITHOUT ROWID",
-    "PRAGMA user_version = 1",
 };
 
 int schemaVersionOf(Database& database)
@@ -41,6 +40,8 @@ Store::Store(const std::filesystem::path& dataDir) : m_database(dataDir / "serve
         for (const char* statement : Schema) {
             m_database.execute(statement);
         }
+        // A pragma takes no parameters; the version is our own constant.
+        m_database.execute(("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str());
     } else if (version != SchemaVersion) {
         throw std::runtime_error("the database in " + dataDir.string() + " was written by a newer server");
     }

@@ -130,6 +130,50 @@ TEST_F(ServerArena, AnAttackReachesTheDefenderAtTheNextLogin)
     EXPECT_EQ(saved(defender).gold, 5000 - loot + profile.defencegold());
 }
 
+TEST_F(ServerArena, TwoPlayersRaidEachOtherAndEachReadsBothReports)
+{
+    WireClient first = join({.gold = 3000, .honour = 100});
+    WireClient second = join({.gold = 3000, .honour = 100});
+    build(first, 6, TowerKind::Arrow, 1);
+    build(second, 7, TowerKind::Shell, 1);
+    /// Meets the defender's one tower, destroys both buildings and takes all that was offered; gives the loot.
+    const auto raid = [&](WireClient& attacker, const WireClient& defender, int tower) {
+        const auto match = search(attacker);
+        EXPECT_EQ(match.defencerid(), defender.id);
+        EXPECT_EQ(match.pointinfo_size(), 1);
+        EXPECT_EQ(match.pointinfo(0).towerid(), tower);
+        auto report = attack(attacker, match);
+        report.set_basecitytype(0);
+        report.set_goldboxtype(0);
+        report.set_basecitygold(match.basecitygold());
+        report.set_goldboxgold(match.goldboxgold());
+        EXPECT_EQ(attacker.ask<Clientfightfightendresponse>(MessageId::FightEndRequest, report).resultstar(), 3);
+        return match.basecitygold() + match.goldboxgold();
+    };
+    const int takenFromSecond = raid(first, second, TowerKind::Shell);
+    const int firstAfterRaiding = saved(first).gold;
+    const int takenFromFirst = raid(second, first, TowerKind::Arrow);
+    const int secondAfterRaiding = saved(second).gold;
+    ASSERT_GT(takenFromSecond, 0);
+    ASSERT_GT(takenFromFirst, 0);
+
+    const auto logIn = [](WireClient& client) {
+        return client.ask<Clientclientloginloginresponse>(MessageId::SessionLoginRequest).gold();
+    };
+    EXPECT_EQ(logIn(first), firstAfterRaiding - takenFromFirst);
+    EXPECT_EQ(logIn(second), secondAfterRaiding - takenFromSecond);
+    for (const auto& [reader, other] : {std::pair{&first, &second}, std::pair{&second, &first}}) {
+        const auto mailbox = reader->ask<Clientnoticegetnoticeresponse>(MessageId::MailListRequest);
+        std::multiset<std::pair<int, std::string>> reports;
+        for (const auto& report : mailbox.fightnotices()) {
+            reports.emplace(report.result(), report.attacker());
+        }
+        const std::string otherName = saved(*other).name;
+        EXPECT_EQ(reports, (std::multiset<std::pair<int, std::string>>{{FightResult::DefenceFell, otherName},
+                                                                       {FightResult::AttackWon, otherName}}));
+    }
+}
+
 TEST_F(ServerArena, EveryAttackOnAnAbsentPlayerCountsAndNoGoldIsTakenTwice)
 {
     constexpr int Attacks = 25;

@@ -6,7 +6,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <csignal>
+#include <iostream>
 #include <sys/wait.h>
 
 using namespace server;
@@ -96,6 +98,8 @@ TEST_F(ServerOverHttp, AKillLosesNothingThatWasAnswered)
     ASSERT_NO_FATAL_FAILURE(start());
     WireClient client = connect();
     const int gold = saved(client).gold;
+    // A battle is under way when the server dies, and is reported once it is back.
+    ASSERT_EQ(post(spendOn(client, 0)).status, Status::Ok);
     Logicclientloginusedgoldrequest oneGold;
     oneGold.set_goldcount(-1);
 
@@ -117,7 +121,40 @@ TEST_F(ServerOverHttp, AKillLosesNothingThatWasAnswered)
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(post(unanswered).status, Status::Ok);
     EXPECT_GE(answered, 20);
-    EXPECT_EQ(saved(client).gold, gold - answered - 1);
+    EXPECT_EQ(post(reportOf(client, 0, tables().levels.at(0).lives)).status, Status::Ok);
+    const Player player = saved(client);
+    EXPECT_EQ(player.gold, gold - answered - 1 + 300);
+    EXPECT_EQ(player.levelStars, std::vector{3});
+}
+
+TEST_F(ServerOverHttp, AMedianRequestTakesUnderTenMilliseconds)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    WireClient client = connect();
+    // What a player's day sends most: the login's reads, a level played, the home base and the arena's lists.
+    constexpr int Rounds = 40;
+    const int bareRequests[] = {MessageId::SessionLoginRequest, MessageId::TaskDataRequest,
+                                MessageId::BuildingDataRequest, MessageId::HeroDataRequest,
+                                MessageId::DefenceMapRequest,   MessageId::RankingRequest};
+    std::vector<double> millis;
+    const auto timed = [&](const std::string& body) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(post(body).status, Status::Ok);
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    for (int round = 0; round < Rounds; ++round) {
+        for (const int id : bareRequests) {
+            timed(client.frameBare(id));
+        }
+        timed(spendOn(client, 0));
+        // A defeat gives the stamina back, so that the rounds can go on.
+        timed(reportOf(client, 0, 0));
+    }
+    std::ranges::nth_element(millis, millis.begin() + std::ssize(millis) / 2);
+    const double median = millis[millis.size() / 2];
+    RecordProperty("median_ms", std::to_string(median));
+    std::cout << "median request: " << median << " ms\n";
+    EXPECT_LT(median, 10.0);
 }
 
 TEST_F(ServerOverHttp, TheLoginNamesTheAddressThatTheClientUsed)

@@ -13,6 +13,10 @@ namespace {
 
 class ServerSession : public ServerTest {
 protected:
+    /// The kinds of field on the wire.
+    static constexpr int WireVarint = 0;
+    static constexpr int WireText = 2;
+
     Clientclientloginvalidateresponse validate(const std::string& name, const std::string& password, bool isGuest)
     {
         Loginclientloginvalidaterequest request;
@@ -126,19 +130,29 @@ TEST_F(ServerSession, LostAndResentRequestsAreAppliedOnce)
     EXPECT_EQ(saved(client).gold, 889);
 }
 
-TEST_F(ServerSession, AbsurdFiguresInAnyRequestGainNothing)
+TEST_F(ServerSession, AbsurdFiguresAndGarbledListsGainNothing)
 {
     WireClient client = join({.gold = 1000, .diamonds = 0, .stamina = 0});
-    // Fields 3 to 7 as varints: every numeric field that a request has there takes the figure.
-    const std::string figures[] = {std::string(1, '\0'), "\xff\xff\xff\xff\x07", "\x80\x80\x80\x80\x08",
-                                   "\xff\xff\xff\xff\x0f"};
-    const int ids[] = {20103, 20104, 20602, 20806, 20901, 21101, 21102, 21104, 21105, 21106, 21107, 21108,
-                       21109, 21202, 21203, 21401, 21402, 21409, 21803, 21902, 22002, 22203, 22204, 22205};
+    // Fields 3 to 7 all take one figure or one text: every field of a request that lies there is covered.
+    const auto text = [](std::string_view bytes) { return static_cast<char>(bytes.size()) + std::string(bytes); };
+    const std::pair<int, std::string> values[] = {
+        {WireVarint, std::string(1, '\0')},
+        {WireVarint, "\xff\xff\xff\xff\x07"},
+        {WireVarint, "\x80\x80\x80\x80\x08"},
+        {WireVarint, "\xff\xff\xff\xff\x0f"},
+        {WireText, text("&&,")},
+        {WireText, text("1,2,3&x")},
+        {WireText, text("-1:-1&")},
+        {WireText, text("99999999999,1001&")},
+        {WireText, text("\xff\xfe\x01")},
+    };
+    const int ids[] = {20103, 20104, 20201, 20602, 20806, 20901, 21101, 21102, 21104, 21105, 21106, 21107, 21108,
+                       21109, 21202, 21203, 21401, 21402, 21409, 21803, 21902, 22002, 22202, 22203, 22204, 22205};
     for (const int id : ids) {
-        for (const std::string& figure : figures) {
+        for (const auto& [wireType, bytes] : values) {
             std::string body = client.frameBare(id);
             for (int field = 3; field <= 7; ++field) {
-                body += static_cast<char>(field << 3) + figure;
+                body += static_cast<char>(field << 3 | wireType) + bytes;
             }
             EXPECT_NE(client.post(body).status, Status::Failed) << id;
         }
