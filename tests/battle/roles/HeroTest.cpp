@@ -73,7 +73,7 @@ TEST_F(Heroes, TheKnightWalksUpAndHitsHarderEachTimeButIgnoresFliers)
 
     monster->onDamage(kDummyLife, AttackKind::Plain);
     m_hero->onDamage(5, AttackKind::Plain);
-    runFor(4);
+    runFor(4 + m_hero->m_regenInterval); // the walk back, then one regeneration
     EXPECT_EQ(m_hero->position(), m_hero->m_stationPoint);
     EXPECT_EQ(m_hero->m_hp, m_hero->m_maxHp);
 }

@@ -1,0 +1,267 @@
+// The whole campaign, played by a simple player from a new account with touches alone: it builds wherever its gold
+// allows, raises the towers it has, claims its tasks at home between levels and waits when stamina runs out.
+#include "journeys/Journey.h"
+
+#include "app/DataModel.h"
+#include "app/Global.h"
+#include "app/HeroId.h"
+#include "app/LevelId.h"
+#include "app/SettingsKey.h"
+#include "app/UserInfo.h"
+#include "battle/towers/Tower.h"
+#include "home/NewPlayTip.h"
+
+namespace {
+
+constexpr int kLevels = 40;
+constexpr int kFinale = kLevels - 1;
+
+class WholeCampaign : public Journey {
+protected:
+    enum class Builds { Towers, Nothing };
+
+    /// The first start: the comic, then the first level, whose lesson waits until the player has followed it.
+    void beginAsANewPlayer()
+    {
+        launch();
+        runIntoScene(SceneTag::Story);
+        runUntil([&] { return isShown("prompt"); });
+        tapAt(engine::kScreenCenter);
+        runIntoScene(SceneTag::Battle);
+        for (int step = 0; step < kLessonSteps; ++step) {
+            ASSERT_NO_FATAL_FAILURE(followHand());
+        }
+    }
+
+    /// Plays the running battle to its result, and says whether it was won.
+    bool fight(Builds builds)
+    {
+        constexpr float kBattleLimitSeconds = 900;
+        constexpr float kSecondsBetweenMoves = 0.5f;
+        const std::int64_t start = elapsedMs();
+        bool hasCalledTheWaves = false;
+        while (!battle().childByTag(PopupTag::BattleResult)) {
+            if (elapsedMs() - start > kBattleLimitSeconds * 1000) {
+                ADD_FAILURE() << "the battle went on and on";
+                return false;
+            }
+            // A tap near the left edge may have met a new monster's tip and opened its card, which pauses the battle.
+            if (battle().childByTag(PopupTag::NewMonster)) {
+                tap("Button_2");
+                runFor(kMenuLockSeconds);
+            }
+            if (builds == Builds::Towers && !battle().m_touchLocked) {
+                spendTheGold();
+            }
+            if (!hasCalledTheWaves && isShown("Button_fight")) {
+                tap("Button_fight");
+                hasCalledTheWaves = true;
+            }
+            runFor(kSecondsBetweenMoves);
+            awaitReplies();
+        }
+        // The stars roll in before the buttons.
+        runUntil([&] { return isShown("Button_next") || isShown("Button_pve_quit"); });
+        settle();
+        return isShown("Button_next");
+    }
+
+    /// One move: a tower on a free site, else a level on the cheapest tower that can rise.
+    void spendTheGold()
+    {
+        // Each try runs frames, in which the battle may end; so sites are looked up afresh by their ids.
+        std::vector<int> siteIds;
+        std::ranges::transform(battle().m_bases, std::back_inserter(siteIds), &Base::m_siteId);
+        for (const bool isBuilding : {true, false}) {
+            for (const int id : siteIds) {
+                Base* site = battleGoesOn() ? findSite(id) : nullptr;
+                if (!site) {
+                    return;
+                }
+                const bool hasTower = site->m_tower != nullptr;
+                if (isBuilding && site->m_buttonType == BaseButtonType::Empty && !hasTower && tryToBuild(*site)) {
+                    return;
+                }
+                if (!isBuilding && hasTower && tryToRaise(*site)) {
+                    return;
+                }
+            }
+        }
+    }
+
+    static bool battleGoesOn()
+    {
+        return runningSceneIs(SceneTag::Battle) && GameMainScene::m_instance &&
+               !battle().childByTag(PopupTag::BattleResult);
+    }
+
+    static Base* findSite(int id)
+    {
+        const auto found = std::ranges::find(battle().m_bases, id, &Base::m_siteId);
+        return found == battle().m_bases.end() ? nullptr : *found;
+    }
+
+    bool tryToBuild(Base& site)
+    {
+        // Two archers, which reach flyers too, for each bombard.
+        static constexpr std::array kLines{"build_arrow", "build_shell", "build_arrow"};
+        const char* line = kLines[static_cast<std::size_t>(m_towersBuilt) % kLines.size()];
+        return tryMenuItem(site, line) && (++m_towersBuilt, true);
+    }
+
+    bool tryToRaise(Base& site)
+    {
+        // A branch where the line forks, taking the first one.
+        for (const char* item : {"level_up", "first_branch"}) {
+            if (tryMenuItem(site, item)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Opens the site's menu and picks the first item whose name begins so, if it is offered and affordable; closes
+    /// the menu otherwise.
+    bool tryMenuItem(Base& site, std::string_view item)
+    {
+        tapAt(site.toWorld({}) + engine::Vec2{0, 5});
+        runFor(kMenuLockSeconds);
+        for (engine::MenuItem* entry : findAll<engine::MenuItem>()) {
+            if (entry->name().starts_with(item) && entry->isShown() && entry->isEnabled()) {
+                tap(entry);
+                runFor(kMenuLockSeconds);
+                awaitReplies();
+                return true;
+            }
+        }
+        // A tap on the open ground closes any menu.
+        tapAt(kOpenGround);
+        runFor(kMenuLockSeconds);
+        return false;
+    }
+
+    /// From the campaign map, through the level's panel and a comic, into its battle.
+    void enterLevel(int level)
+    {
+        if (!popupIsOpen(PopupTag::LevelPanel)) {
+            tapAt(widget<engine::Node>(engine::format("level_%d", level)).toWorld({0, 30}));
+            settle();
+        }
+        ASSERT_TRUE(popupIsOpen(PopupTag::LevelPanel)) << "level " << level;
+        if (level == kFinale && Global::getInstance()->m_heroId != HeroId::Last) {
+            press("Button_exchange");
+            press(engine::format("heroButton_%d", HeroId::Last));
+            press("Button_4");
+        }
+        waitForStamina(level);
+        tap("Button_start");
+        runIntoBattle();
+    }
+
+    void waitForStamina(int level)
+    {
+        const int needed = Global::getInstance()->getLevelInfo(level)->stamina;
+        if (UserInfo::getInstance()->m_stamina < needed) {
+            m_waitedSeconds += 3600;
+            skipClock(3600);
+            runFor(2);
+            awaitReplies();
+        }
+    }
+
+    /// Home from the campaign map, every task and novice gift claimed, and back to the map.
+    void claimAtHome()
+    {
+        tap("Button_back");
+        runIntoScene(SceneTag::Home);
+        settle();
+        // The stack's first tip is the oldest task: once it is not yet done, the others are not either.
+        for (int gifts = 0; !findAll<NewPlayTip>().empty() && gifts < kMostGifts; ++gifts) {
+            tap(findAll<NewPlayTip>().front()->children().front());
+            settle();
+            if (!isShown("Button_receive")) {
+                press("Button_confirm");
+                break;
+            }
+            press("Button_receive");
+        }
+        press("Button_task");
+        for (int claims = 0; isShown("ReceiveButton") && claims < kMostGifts; ++claims) {
+            tap(widget<engine::ListView>("ListView_task").item(0)->find("ReceiveButton"));
+            settle();
+        }
+        press("Button_close");
+        tapBuilding(BuildingKind::CampaignGate);
+        runIntoScene(SceneTag::WorldMap);
+        settle();
+    }
+
+    /// After a result: on to the map, where the next level's panel may open by itself.
+    void leaveTheResult(bool won)
+    {
+        tap(won ? "Button_next" : "Button_pve_quit");
+        // A comic may come first.
+        runUntil([] { return runningSceneIs(SceneTag::WorldMap) || runningSceneIs(SceneTag::Story); });
+        for (int taps = 0; runningSceneIs(SceneTag::Story) && taps < kMostComicTaps; ++taps) {
+            tapAt(engine::kScreenCenter);
+            runFor(kSecondsBetweenComicTaps);
+        }
+        runIntoScene(SceneTag::WorldMap);
+        settle();
+    }
+
+    static constexpr int kLessonSteps = 4;
+    static constexpr int kMostGifts = 30;
+    static constexpr int kMostComicTaps = 120;
+    static constexpr float kSecondsBetweenComicTaps = 1.5f;
+    static constexpr float kMenuLockSeconds = 1.1f;
+    static constexpr engine::Vec2 kOpenGround{640, 700};
+
+    int m_towersBuilt = 0;
+    double m_waitedSeconds = 0;
+};
+
+// The later levels ask for raised heroes and their skills, which this player leaves alone.
+TEST_F(WholeCampaign, ABuilderWinsTheFirstTwentyLevelsInOrder)
+{
+    constexpr int kLevelsWonByTowers = 20;
+    ASSERT_NO_FATAL_FAILURE(beginAsANewPlayer());
+    ASSERT_TRUE(fight(Builds::Towers));
+    leaveTheResult(true);
+    for (int level = 1; level < kLevelsWonByTowers; ++level) {
+        SCOPED_TRACE(engine::format("level %d", level));
+        if (popupIsOpen(PopupTag::LevelPanel)) {
+            press("Button_close");
+        }
+        claimAtHome();
+        ASSERT_NO_FATAL_FAILURE(enterLevel(level));
+        const bool won = fight(Builds::Towers);
+        ASSERT_TRUE(won) << "lost level " << level;
+        leaveTheResult(true);
+    }
+    EXPECT_EQ(m_waitedSeconds, 0) << "stamina ran out";
+    expectClientMatchesServer();
+}
+
+TEST_F(WholeCampaign, APlayerWhoBuildsNothingLosesOnceTheLessonsAreOver)
+{
+    constexpr int kLevelsThatMayBeWonBare = 3;
+    ASSERT_NO_FATAL_FAILURE(beginAsANewPlayer());
+    int won = fight(Builds::Nothing) ? 1 : 0;
+    leaveTheResult(won);
+    int lastWon = won ? 0 : -1;
+    for (int level = 1; level < kLevels && level <= lastWon + 1; ++level) {
+        if (popupIsOpen(PopupTag::LevelPanel)) {
+            press("Button_close");
+        }
+        ASSERT_NO_FATAL_FAILURE(enterLevel(level));
+        if (fight(Builds::Nothing)) {
+            lastWon = level;
+        }
+        leaveTheResult(lastWon == level);
+    }
+    EXPECT_LT(lastWon, kLevelsThatMayBeWonBare);
+    expectClientMatchesServer();
+}
+
+} // namespace
