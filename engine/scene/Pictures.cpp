@@ -46,6 +46,10 @@ void Pictures::addSheet(std::string_view file)
     if (!m_sheets.emplace(file).second || !loadXml(file, document)) {
         return;
     }
+    if (const std::string_view root = document.document_element().name(); root != "sheet") {
+        reportMalformed(file, "the root is <" + std::string(root) + ">, not <sheet>");
+        return;
+    }
     for (const pugi::xml_node page : document.document_element().children("page")) {
         const Texture& texture = m_textures.emplace_back(Texture{page.attribute("file").value()});
         const Size pixels = sizeOf(page);

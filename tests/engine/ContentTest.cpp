@@ -169,6 +169,7 @@ TEST_F(EngineContent, MalformedFilesAreReportedWithTheirPlace)
         {loadLayout, R"({"type":"panel","children":[{"type":"image","x":"far"}]})", "children[0].x"},
         {registerArmatures, R"({"armatures":[{"name":"x","bounds":[0,0,1,1],"bones":[{"parent":0}]}]})", "bones[0]"},
         {loadSheet, "<sheet>\n\n<page</sheet>", "line 3"},
+        {loadSheet, "<atlas><page/></atlas>", "root"},
         {MapData::load, R"(<map width="1" height="1" tilewidth="1" tileheight="1"><layer name="ground" width="2"
              height="2"><data>1</data></layer></map>)",
          "ground"},

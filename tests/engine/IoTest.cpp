@@ -1,10 +1,17 @@
 #include "engine/io/CurlHttpClient.h"
+#include "engine/io/KeyringStore.h"
 #include "support/EngineTest.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <filesystem>
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -55,6 +62,75 @@ TEST_F(Http, RepliesComeInOrderOnTheMainThreadAndAreCapped)
     });
     server.stop();
     EXPECT_THAT(results, ElementsAre(binary, "0", "404", "0"));
+}
+
+/// A certificate for 127.0.0.1 that nobody vouches for.
+struct SelfSignedCertificate {
+    SelfSignedCertificate()
+    {
+        constexpr long kValidSeconds = 3600;
+        X509_set_version(certificate, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), kValidSeconds);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_sign(certificate, key, EVP_sha256());
+    }
+    ~SelfSignedCertificate()
+    {
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+    SelfSignedCertificate(const SelfSignedCertificate&) = delete;
+    SelfSignedCertificate& operator=(const SelfSignedCertificate&) = delete;
+
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+};
+
+TEST_F(Http, RefusesAServerWhoseCertificateNobodyVouchesFor)
+{
+    const SelfSignedCertificate credentials;
+    httplib::SSLServer server(credentials.certificate, credentials.key);
+    ASSERT_TRUE(server.is_valid());
+    server.Post("/echo", [](const auto& request, auto& reply) { reply.body = request.body; });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { server.listen_after_bind(); });
+
+    CurlHttpClient client;
+    std::optional<HttpResponse> result;
+    client.post({format("https://127.0.0.1:%d/echo", port), "secret"},
+                [&](const HttpResponse& response) { result = response; });
+    runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return result.has_value();
+    });
+    server.stop();
+    EXPECT_EQ(result->status, 0);
+    EXPECT_THAT(result->error, HasSubstr("certificate"));
+}
+
+using Secrets = EngineTest;
+
+TEST_F(Secrets, WithoutAKeyringTheyStayInMemoryAndNeverReachAFile)
+{
+    // No session bus, so no keyring.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    KeyringStore store(m_folder.path());
+    store.load();
+    store.set("password", "hunter2");
+    for (int frame = 0; frame < 30; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        runFrame();
+    }
+    EXPECT_EQ(store.get("password"), "hunter2");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.path())) {
+        EXPECT_THAT(readFile(entry.path()).value_or(""), Not(HasSubstr("hunter2"))) << entry.path();
+    }
 }
 
 } // namespace

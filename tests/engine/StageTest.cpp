@@ -100,6 +100,37 @@ TEST_F(StageTest, TheLastSceneAskedForEntersAndAFadeHoldsTouchesBack)
     EXPECT_THAT(takeTrace(), ElementsAre("old destroyed"));
 }
 
+TEST_F(StageTest, AChangeDuringAFadeEndsItAndAHeldSceneStaysIdle)
+{
+    auto* first = make<Probe>(m_trace, "first");
+    first->startUpdates();
+    stage().setBackKeyHandler(first, [] {});
+    stage().showScene(first);
+    runFrame();
+    stage().showScene(make<Probe>(m_trace, "second"), 1);
+    runFrame(0.25f);
+    ASSERT_TRUE(stage().isFading());
+
+    int touches = 0;
+    auto* third = make<Probe>(m_trace, "third");
+    third->setTouchHandler({.began = [&](const Touch&) { return ++touches > 0; }});
+    stage().showScene(third);
+    takeTrace();
+    runFrame();
+    EXPECT_FALSE(stage().isFading());
+    EXPECT_EQ(stage().runningScene(), third);
+    EXPECT_THAT(takeTrace(), ElementsAre("second leave", "third enter", "second destroyed"));
+    tapAt(kScreenCenter);
+    EXPECT_EQ(touches, 1);
+
+    // The back key's owner outlives its scene, but takes no more part in the frames.
+    runFrames(3);
+    EXPECT_THAT(takeTrace(), ElementsAre());
+    stage().setBackKeyHandler(nullptr, {});
+    runFrame();
+    EXPECT_THAT(takeTrace(), ElementsAre("first destroyed"));
+}
+
 TEST_F(StageTest, ActionsCarryTimeOverAndEndExactly)
 {
     Scene* scene = showEmptyScene();

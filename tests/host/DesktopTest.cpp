@@ -5,7 +5,9 @@
 #include "host/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 
@@ -113,6 +115,33 @@ TEST_F(Desktop, AFolderServesOneGameAtATimeAndKeepsItsPlayer)
         game.exitCode();
     }
     EXPECT_EQ(identities.size(), 1U);
+}
+
+TEST_F(Desktop, ARequestThatHangsDoesNotHoldUpTheEnd)
+{
+    // Far below the minute for which the game waits for a reply.
+    constexpr auto kQuickEnough = std::chrono::seconds(20);
+    std::atomic<bool> asked = false;
+    std::atomic<bool> released = false;
+    httplib::Server silent;
+    silent.Post(".*", [&](const auto&, auto&) {
+        asked = true;
+        while (!released) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const int port = silent.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { silent.listen_after_bind(); });
+
+    VirtualDisplay display;
+    ChildProgram game = run({"--server", engine::format("http://127.0.0.1:%d/", port)}, display.name());
+    EXPECT_TRUE(happens(game, [&] { return asked.load(); }));
+    const auto stopped = std::chrono::steady_clock::now();
+    game.signal(SIGINT);
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, kQuickEnough);
+    released = true;
+    silent.stop();
 }
 
 TEST_F(Desktop, ADamagedIdentityIsKeptAndTheGameSaysSoAndEnds)
