@@ -92,6 +92,17 @@ TEST_F(Protocol, TenIdleMinutesTurnARequestIntoANewLogin)
     expectClientMatchesServer();
 }
 
+TEST_F(Protocol, ALongPauseAtTheLoginPopupIsNoReasonToLogInAgain)
+{
+    UserInfo::getInstance()->m_channelId = 2;
+    launch();
+    runUntil([] { return popupIsOpen(PopupTag::Login); });
+    skipClock(3600);
+    tap("Button_login1");
+    runIntoScene(SceneTag::Loading);
+    EXPECT_EQ(m_network.countSent(MessageId::ValidateRequest), 1);
+}
+
 TEST_F(Protocol, SignInRewardsAreGrantedOnAnyScene)
 {
     loginAs({.gold = 0, .diamonds = 0});

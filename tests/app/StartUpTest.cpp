@@ -1,6 +1,7 @@
 #include "ProtocolSystem/LoginSystem/LoginSystem.h"
 #include "app/Global.h"
 #include "app/SettingsKey.h"
+#include "app/SoundManager.h"
 #include "app/UserInfo.h"
 #include "engine/io/CurlHttpClient.h"
 #include "proto/client_clientlogin_login_response.pb.h"
@@ -133,10 +134,18 @@ TEST_F(StartUp, TheReturnFromTheBackgroundRefreshesTheHomeBase)
     loginAs();
     m_application.onBackground();
     EXPECT_TRUE(engine::stage().isSuspended());
+    EXPECT_TRUE(engine::audio().isMusicPaused());
     skipClock(400);
     m_application.onForeground();
     EXPECT_FALSE(engine::stage().isSuspended());
+    EXPECT_FALSE(engine::audio().isMusicPaused());
     EXPECT_EQ(m_network.countSent(MessageId::GoldMineDataRequest), 1);
+
+    // With the music off, it stays as it was.
+    SoundManager::sharedGameSoundManager()->isOpenMusic = false;
+    m_application.onBackground();
+    m_application.onForeground();
+    EXPECT_FALSE(engine::audio().isMusicPaused());
 }
 
 /// The real HTTP client against the real server on a loopback port.

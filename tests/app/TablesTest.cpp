@@ -45,6 +45,10 @@ TEST_F(TableReading, ColumnsReachTheirFields)
 
     EXPECT_EQ(m_global.getTowerInfo(1, 9)->price, 60);
     EXPECT_EQ(m_global.getMonsterInfo(3, 9), nullptr);
+    // A price that is missing forbids rather than gives away.
+    EXPECT_THAT(m_global.getUpgradePirce(9, 4), FieldsAre(1, 1, 10000));
+    EXPECT_THAT(m_global.getCasleUpgrade(9, 7), FieldsAre(9, 7, 30000, 30000));
+    EXPECT_THAT(m_global.getBossSKillUpgrade(109, 2), FieldsAre(109, 2, 0, 0, 0, 0, 0, 0));
 }
 
 TEST_F(TableReading, BadRowsAreReportedAndTheFirstGoodOneWins)
