@@ -165,4 +165,35 @@ TEST_F(Bosses, OnlyTheFifthHeroEndsTheFinale)
     EXPECT_EQ(model().m_bossScriptPhase, 0);
 }
 
+TEST_F(Bosses, AFinaleThatIsLeftLeavesLaterBossesAsTheyWere)
+{
+    stage("[1, 105, 1, 1, 1, 2, 1, 0, 0, 0, 0, 0]");
+    tap("Button_fight");
+    runUntil([] { return !registry().m_monsters.empty(); });
+    Monster* king = registry().m_monsters[0];
+    king->m_hp = king->m_maxHp / 100;
+    king->onDamage(1, AttackKind::Plain);
+    ASSERT_EQ(model().m_bossScriptPhase, 1);
+
+    battle().clearData();
+    startLevel(0);
+    parkHero();
+    m_barracks = static_cast<EngineerTower*>(build(TowerType::Engineer));
+    runFor(6);
+    for (Role* soldier : m_barracks->m_soldiers) {
+        soldier->m_hp = soldier->m_maxHp = 100000;
+        soldier->m_regenAmount = 0;
+    }
+    spawn(MonsterId::Bonecaller, kMidWay - 1);
+    const auto worstLoss = [&] {
+        int worst = 0;
+        for (const Role* soldier : m_barracks->m_soldiers) {
+            worst = std::max(worst, soldier->m_maxHp - soldier->m_hp);
+        }
+        return worst;
+    };
+    runUntil([&] { return worstLoss() > 0; }, 20);
+    EXPECT_LT(worstLoss(), 1000);
+}
+
 } // namespace
