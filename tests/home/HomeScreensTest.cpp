@@ -218,6 +218,14 @@ TEST_F(HomeScreens, OnlyTheFirstRenameIsFreeAndTheHeadFollowsTheChoice)
     press("Button_47");
     press("Button_23");
     expectMessage(ConfirmId::NameEmpty);
+    // The server's refusal shows above the rename popup, where it can be closed.
+    type("TextField_17", "   ");
+    press("Button_23");
+    EXPECT_EQ(openMessage(), ConfirmId::RenameRefused);
+    press("Button_comfirm");
+    EXPECT_EQ(openMessage(), 0);
+    EXPECT_EQ(Global::getInstance()->m_renameTime, 0);
+    widget<engine::TextField>("TextField_17").setText("");
     type("TextField_17", "Al%sda");
     press("Button_23");
     EXPECT_EQ(diamonds(), 500);

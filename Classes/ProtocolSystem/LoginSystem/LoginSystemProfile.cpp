@@ -26,6 +26,8 @@ namespace {
 
 constexpr int Accepted = 0;
 constexpr int RenameTooDear = 2;
+/// Above the rename popup, which lies above the profile.
+constexpr int kRenameMessageZ = 7;
 
 void grantItem(int itemId, int count)
 {
@@ -71,7 +73,8 @@ void LoginSystem::onRenameReply(const Clientclientloginrenameresponse& reply)
 {
     removeWaitOverlay();
     if (reply.state() != Accepted) {
-        showMessage(reply.state() == RenameTooDear ? ConfirmId::NotEnoughDiamonds : ConfirmId::RenameRefused, 4);
+        showMessage(reply.state() == RenameTooDear ? ConfirmId::NotEnoughDiamonds : ConfirmId::RenameRefused,
+                    kRenameMessageZ);
         return;
     }
     Global* global = Global::getInstance();
