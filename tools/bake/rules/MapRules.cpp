@@ -15,6 +15,7 @@ namespace {
 constexpr int kFinalBoss = 105;
 constexpr int kFirstStatue = 11;
 constexpr int kLastStatue = 13;
+constexpr int kInterceptTower = 5;
 constexpr int kLeastCampaignPoints = 4;
 /// Gold piles lie on waypoints 5 to 24.
 constexpr int kLeastArenaPoints = 25;
@@ -317,6 +318,16 @@ const Rule kRules[] = {
                  const double index = site.number("neutralIndex");
                  if (site.has("neutralIndex") && !findById(map.group("teleportInfo"), "neutralIndex", int(index))) {
                      faults.at(placeOf(map, siteName(site)), "neutralIndex " + is(index));
+                 }
+             }
+         });
+     }},
+    {"a neutral building that can be ruined is of kind 4",
+     [](const Content& content, Faults& faults) {
+         eachMap(content, false, [&](const GameMap& map) {
+             for (const MapObject& site : map.group("towerButtonInfo")) {
+                 if (site.number("tower") == kInterceptTower && site.has("expand") && site.number("expand") >= 0) {
+                     faults.at(placeOf(map, siteName(site)));
                  }
              }
          });

@@ -223,6 +223,18 @@ const Rule kRules[] = {
      [](const Content& content, Faults& faults) {
          expectRows(content.table("monster.json"), "id", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, kTopStar, "level", faults);
      }},
+    {"monsters 1-9 strike at star 5 and are sent at whole intervals above 0",
+     [](const Content& content, Faults& faults) {
+         const Table& monsters = content.table("monster.json");
+         for (std::size_t row = 0; row < monsters.size(); ++row) {
+             const double level = monsters.number(row, "level");
+             if (monsters.number(row, "id") <= 9 && (level == 1 || level == kTopStar)) {
+                 const double interval = monsters.number(row, "sendInterval");
+                 faults.expectRow(interval > 0 && whole(interval) && monsters.number(row, "attack") > 0, monsters, row,
+                                  "sendInterval " + is(interval));
+             }
+         }
+     }},
     {"the bosses have rows for levels 0 to 18",
      [](const Content& content, Faults& faults) {
          expectRows(content.table("monster.json"), "id", {101, 102, 103, 104, 105}, 0, kTopHeroLevel, "level", faults);
@@ -599,6 +611,19 @@ const Rule kRules[] = {
                  return progresses(id) && (tasks.number(row, "kind") == 30) == (id >= 3001 && id <= 3999);
              },
              "task", faults);
+     }},
+    {"a task grants hero 2",
+     [](const Content& content, Faults& faults) {
+         const Table& tasks = content.table("task.json");
+         for (std::size_t row = 0; row < tasks.size(); ++row) {
+             for (int pair = 1; pair <= 4; ++pair) {
+                 if (tasks.number(row, "type" + std::to_string(pair)) == 7 &&
+                     tasks.number(row, "amount" + std::to_string(pair)) == 2) {
+                     return;
+                 }
+             }
+         }
+         faults.at(tasks.name());
      }},
     {"a task's target is at least 1 and it rewards neither honour nor item ids",
      [](const Content& content, Faults& faults) {
