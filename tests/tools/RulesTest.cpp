@@ -76,6 +76,19 @@ const Breakage kBreakages[] = {
      [](Content& c) { set(c, "heroskill.json", 8, "value2", {1}); }},
     {"task.json: row 1: a task's target is at least 1 and it rewards neither honour nor item ids",
      [](Content& c) { set(c, "task.json", 0, "type1", {3}); }},
+    {"task.json: a task grants hero 2",
+     [](Content& c) {
+         auto& tasks = c.tables.at("task.json");
+         for (std::size_t row = 0; row < tasks.size(); ++row) {
+             for (const char* column : {"type1", "type2", "type3", "type4"}) {
+                 if (tasks.number(row, column) == 7) {
+                     tasks.set(row, column, {6});
+                 }
+             }
+         }
+     }},
+    {"signIn.json: row 2: the server's prices and rewards are above 0 (is 0)",
+     [](Content& c) { set(c, "signIn.json", 1, "amount", {0}); }},
     {"wave_level_3.json: row 13: waves are numbered from 1 without gaps",
      [](Content& c) {
          auto& waves = c.tables.at("wave_level_3.json");
@@ -115,6 +128,14 @@ const Breakage kBreakages[] = {
              }
          }
      }},
+    {"map_0_39.tmx: way 1: boss 105's way passes a point for heroes near its end",
+     [](Content& c) {
+         for (MapObject& point : c.maps.at("map_0_39.tmx").groups.at("teleportInfo")) {
+             point.at = {640, 360};
+         }
+     }},
+    {"map_0_3.tmx: site 4: a sealed site names a point's neutralIndex (neutralIndex is 9)",
+     [](Content& c) { objectOf(c, 3, "towerButtonInfo", "id", "4").properties["neutralIndex"] = "9"; }},
     {"map_0_3.tmx: site 1: a site lies on the screen and off the roads",
      [](Content& c) { objectOf(c, 3, "towerButtonInfo", "id", "1").at = firstLane(c, "map_0_3.tmx").points[5]; }},
     {"map_0_3.tmx: site 2: soldiers can rally on the road from every site",

@@ -597,6 +597,17 @@ const Rule kRules[] = {
              },
              "level", faults);
      }},
+    {"the server's prices and rewards are above 0",
+     [](const Content& content, Faults& faults) {
+         for (const auto& [name, column] : {std::pair{"coinStore.json", "price"},
+                                            {"diamondStore.json", "price"},
+                                            {"signIn.json", "amount"},
+                                            {"rewardCodes.json", "amount"}}) {
+             const Table& table = content.table(name);
+             expectEachRow(
+                 table, [&](std::size_t row) { return table.number(row, column) > 0; }, column, faults);
+         }
+     }},
     {"tasks are of ids that can progress, novice tasks exactly of kind 30",
      [](const Content& content, Faults& faults) {
          const Table& tasks = content.table("task.json");
