@@ -138,6 +138,10 @@ const Breakage kBreakages[] = {
      [](Content& c) { objectOf(c, 3, "towerButtonInfo", "id", "4").properties["neutralIndex"] = "9"; }},
     {"map_0_3.tmx: site 1: a site lies on the screen and off the roads",
      [](Content& c) { objectOf(c, 3, "towerButtonInfo", "id", "1").at = firstLane(c, "map_0_3.tmx").points[5]; }},
+    {"map_0_3.tmx: site 3: a campaign site lies clear of the HUD (at 100, 200)",
+     [](Content& c) {
+         objectOf(c, 3, "towerButtonInfo", "id", "3").at = {100, 200};
+     }},
     {"map_0_3.tmx: site 2: soldiers can rally on the road from every site",
      [](Content& c) {
          objectOf(c, 3, "towerButtonInfo", "id", "2").at = {1200, 700};

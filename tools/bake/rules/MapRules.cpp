@@ -33,6 +33,27 @@ constexpr double kBuildingReach = 80;
 constexpr double kEndShare = 0.3;
 constexpr double kEdge = 10;
 
+/// Left, bottom, right and top.
+struct Box {
+    double left;
+    double bottom;
+    double right;
+    double top;
+};
+
+/// Where the campaign's HUD always stands: lives, gold and waves; the clock; the level and pause; the hero and its
+/// skills.
+constexpr Box kCampaignHud[] = {{10, 655, 490, 720}, {555, 655, 725, 720}, {1035, 655, 1270, 720}, {0, 0, 240, 235}};
+/// A site's pad reaches this far about its point, and its flag rises above.
+constexpr double kPadHalfWidth = 45;
+constexpr double kPadBelow = 25;
+constexpr double kPadAbove = 60;
+
+bool overlap(const Box& one, const Box& other)
+{
+    return one.left < other.right && other.left < one.right && one.bottom < other.top && other.bottom < one.top;
+}
+
 std::string placeOf(const GameMap& map, const std::string& what)
 {
     return map.name + ": " + what;
@@ -342,6 +363,18 @@ const Rule kRules[] = {
                                        at.imag() <= kMapHeight - kEdge;
                  if (!onScreen || (!roads.empty() && std::abs(nearestOn(roads, at) - at) < kRoadHalfWidth)) {
                      faults.at(placeOf(map, siteName(site)), spotText(at));
+                 }
+             }
+         });
+     }},
+    {"a campaign site lies clear of the HUD",
+     [](const Content& content, Faults& faults) {
+         eachMap(content, true, [&](const GameMap& map) {
+             for (const MapObject& site : map.group("towerButtonInfo")) {
+                 const Box pad{site.at.real() - kPadHalfWidth, site.at.imag() - kPadBelow,
+                               site.at.real() + kPadHalfWidth, site.at.imag() + kPadAbove};
+                 if (std::ranges::any_of(kCampaignHud, [&](const Box& hud) { return overlap(pad, hud); })) {
+                     faults.at(placeOf(map, siteName(site)), spotText(site.at));
                  }
              }
          });
