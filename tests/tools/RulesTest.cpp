@@ -70,6 +70,8 @@ const Breakage kBreakages[] = {
      [](Content& c) {
          set(c, "monster.json", 0, "dropLevels", {0, "4,6,14"});
      }},
+    {"level.json: row 1: a level that drops a monster's piece is one of the monster's drop levels",
+     [](Content& c) { set(c, "level.json", 0, "dropItem1", {10001}); }},
     {"hero.json: heroes 1-5 have levels 0 to 18 (no row 5, 18)",
      [](Content& c) { c.tables.at("hero.json").eraseRow(c.tables.at("hero.json").size() - 1); }},
     {"heroskill.json: row 9: the void takes under 100 percent and at least 1 from the slowest slowed monster",
@@ -107,8 +109,11 @@ const Breakage kBreakages[] = {
          set(c, "wave_level_12.json", 0, "monster", {105});
          set(c, "wave_level_12.json", 0, "level", {5});
      }},
-    {"map_0_3.tmx: way1: a way has three lanes of the same number of points",
+    {"map_0_3.tmx: way1: a way has lanes 1, 2 and 3 of the same number of points, at least 4, and 25 on the arena map "
+     "(points 48 49 49)",
      [](Content& c) { firstLane(c, "map_0_3.tmx").points.pop_back(); }},
+    {"map_0_3.tmx: way1: a way has lanes 1, 2 and 3 of the same number of points",
+     [](Content& c) { firstLane(c, "map_0_3.tmx").properties["wayType"] = "2"; }},
     {"map_0_3.tmx: way1 lane 1 point 2: a lane's points lie under 100 apart",
      [](Content& c) {
          firstLane(c, "map_0_3.tmx").points[1] += bake::Spot{0, 150};

@@ -32,6 +32,9 @@ constexpr double kBuildingReach = 80;
 /// The last stretch of a way that counts as its end, as a share of its points.
 constexpr double kEndShare = 0.3;
 constexpr double kEdge = 10;
+constexpr int kMostArenaSiteId = 1000;
+/// An arena way runs on this far past each of its points, so that its monsters pass them.
+constexpr double kPassBy = 60;
 
 /// Left, bottom, right and top.
 struct Box {
@@ -259,17 +262,19 @@ const Rule kRules[] = {
              }
          });
      }},
-    {"a way has three lanes of the same number of points, at least 4, and 25 on the arena map",
+    {"a way has lanes 1, 2 and 3 of the same number of points, at least 4, and 25 on the arena map",
      [](const Content& content, Faults& faults) {
          eachMap(content, false, [&](const GameMap& map) {
              const std::size_t least = isArena(map) ? kLeastArenaPoints : kLeastCampaignPoints;
              const auto ways = map.ways();
              for (std::size_t way = 0; way < ways.size(); ++way) {
                  const auto& lanes = ways[way];
-                 const bool even =
-                     lanes.size() == 3 && std::ranges::all_of(lanes, [&](const MapObject& lane) {
-                         return lane.points.size() == lanes[0].points.size() && lane.points.size() >= least;
-                     });
+                 bool even = lanes.size() == 3;
+                 for (std::size_t lane = 0; even && lane < lanes.size(); ++lane) {
+                     even = lanes[lane].points.size() == lanes[0].points.size() && lanes[lane].points.size() >= least &&
+                            lanes[lane].number("wayType") == double(lane + 1) &&
+                            lanes[lane].number("wayId") == double(way + 1);
+                 }
                  if (!even) {
                      std::string counts;
                      for (const MapObject& lane : lanes) {
@@ -408,8 +413,9 @@ const Rule kRules[] = {
          const auto& sites = arena.group("towerButtonInfo");
          expectNear(arena, findById(sites, "id", 6), "site 6", {610, 370}, kHandReach, faults);
          expectNear(arena, findById(sites, "id", 19), "site 19", {705, 370}, kHandReach, faults);
-         expectNear(arena, findById(arena.group("teleportInfo"), "neutralIndex", 4), "point 4", {60, 200}, kHandReach,
-                    faults);
+         const auto& points = arena.group("teleportInfo");
+         expectNear(arena, findById(points, "neutralIndex", 4), "point 4", {60, 200}, kHandReach, faults);
+         expectNear(arena, findById(points, "neutralIndex", 2), "point 2", {410, 435}, kHandReach, faults);
      }},
     {"the arena has statue sites 11, 12 and 13 at level 0, sites 2 and 7, and no locked or neutral sites",
      [](const Content& content, Faults& faults) {
@@ -422,6 +428,9 @@ const Rule kRules[] = {
          }
          int statues = 0;
          for (const MapObject& site : sites) {
+             if (site.number("id") > kMostArenaSiteId) {
+                 faults.at(placeOf(arena, siteName(site)), "id above 1000");
+             }
              const double tower = site.number("tower");
              const bool statue = tower >= kFirstStatue && tower <= kLastStatue;
              statues += statue;
@@ -470,8 +479,14 @@ const Rule kRules[] = {
                      faults.at(placeOf(arena, place), "ends " + (line.empty() ? "nowhere" : spotText(line.back())));
                  }
                  for (const MapObject& point : arena.group("teleportInfo")) {
-                     if (point.number("wayId") == double(way + 1) && distanceToPoints(line, point.at) > kPointReach) {
-                         faults.at(placeOf(arena, place), "far from point " + point.properties.at("neutralIndex"));
+                     if (point.number("wayId") != double(way + 1)) {
+                         continue;
+                     }
+                     const std::string index = point.has("neutralIndex") ? point.properties.at("neutralIndex") : "";
+                     if (distanceToPoints(line, point.at) > kPointReach) {
+                         faults.at(placeOf(arena, place), "far from point " + index);
+                     } else if (line.back().real() <= point.at.real() + kPassBy) {
+                         faults.at(placeOf(arena, place), "ends beside point " + index);
                      }
                  }
              }

@@ -219,6 +219,23 @@ const Rule kRules[] = {
              }
          }
      }},
+    {"a level that drops a monster's piece is one of the monster's drop levels",
+     [](const Content& content, Faults& faults) {
+         const Table& monsters = content.table("monster.json");
+         const Table& levels = content.table("level.json");
+         for (std::size_t row = 0; row < levels.size(); ++row) {
+             for (const char* column : {"dropItem1", "dropItem2"}) {
+                 const double monster = levels.number(row, column) - kMonsterPieceBase;
+                 for (const std::size_t monsterRow : monsters.rowsWith("id", monster)) {
+                     const auto drops = numbersIn(monsters.text(monsterRow, "dropLevels"));
+                     if (std::ranges::find(drops, levels.number(row, "level") + 1) == drops.end()) {
+                         faults.atRow(levels, row, "not in monster.json row " + std::to_string(monsterRow + 1));
+                         break;
+                     }
+                 }
+             }
+         }
+     }},
     {"monsters 1-9 have rows for stars 0 to 5",
      [](const Content& content, Faults& faults) {
          expectRows(content.table("monster.json"), "id", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, kTopStar, "level", faults);
