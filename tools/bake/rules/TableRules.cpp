@@ -9,7 +9,7 @@ namespace bake {
 
 namespace {
 
-/// The first rows hold tutorial towers, and the tutorial hands the player a fifth of the level's gold.
+/// The tutorial has the first towers built and raised with a fifth of the first level's gold.
 constexpr double kTutorialGoldShare = 0.2;
 constexpr int kTimeLimitSeconds = 480;
 constexpr int kUnlockPrice = 100;
@@ -20,6 +20,7 @@ constexpr int kTopStar = 5;
 /// A soldier's fall lasts this long, and the revival timer is set 3 s beyond it.
 constexpr double kSoldierFallSeconds = 1;
 constexpr double kReviveMargin = 3;
+/// The units' attack timers are set up for intervals below this.
 constexpr double kLongestAttackInterval = 3;
 constexpr int kMonsterPieceBase = 10000;
 /// The deceleration tower halves a monster's speed.
