@@ -62,6 +62,29 @@ void TestNetwork::replaceNextReply(int id, std::string body)
     });
 }
 
+void TestNetwork::failNowAndThen(int every, std::uint32_t seed)
+{
+    m_faultEvery = every;
+    m_faultRandom.seed(seed);
+}
+
+std::optional<HttpResponse> TestNetwork::chanceFault(const SentRequest& request)
+{
+    enum Fault { Refused, ReplyLost, ReplyCut, FaultCount };
+    if (m_faultEvery <= 0 || std::uniform_int_distribution(1, m_faultEvery)(m_faultRandom) != 1) {
+        return std::nullopt;
+    }
+    switch (std::uniform_int_distribution(0, FaultCount - 1)(m_faultRandom)) {
+    case Refused: return noAnswer();
+    case ReplyLost: askServer(request); return noAnswer();
+    default: {
+        HttpResponse response = askServer(request);
+        response.body.resize(std::uniform_int_distribution<std::size_t>(0, response.body.size())(m_faultRandom));
+        return response;
+    }
+    }
+}
+
 void TestNetwork::releaseReplies()
 {
     m_isHolding = false;
@@ -89,6 +112,9 @@ HttpResponse TestNetwork::answer(const SentRequest& request)
 {
     if (isDown) {
         return noAnswer();
+    }
+    if (auto fault = chanceFault(request)) {
+        return *std::move(fault);
     }
     auto& waiting = m_interferences[request.id];
     if (waiting.empty()) {
