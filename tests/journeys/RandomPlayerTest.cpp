@@ -174,6 +174,9 @@ protected:
     void SetUp() override
     {
         Journey::SetUp();
+        if (m_isTracing) {
+            std::setvbuf(stdout, nullptr, _IONBF, 0);
+        }
         for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) {
             std::signal(signal, onFatalSignal);
         }
@@ -196,6 +199,9 @@ protected:
             std::snprintf(g_whereabouts, sizeof g_whereabouts, "\nthe random player crashed: seed %u, step %d, in %s\n",
                           seed, m_step, m_lastScreen.c_str());
             act();
+            if (m_isTracing) {
+                std::printf("step %d, move %d: %s\n", m_step, m_move, describeScreen().c_str());
+            }
             if (engine::stage().isQuitting() || m_host.wasAskedToExit) {
                 std::printf("seed %u: the game was closed at step %d by move %d, from %s\n", seed, m_step, m_move,
                             m_lastScreen.c_str());
@@ -361,6 +367,10 @@ private:
     void tapIfHarmless(Vec2 point)
     {
         if (isHarmless({point})) {
+            if (m_isTracing) {
+                const Control* control = engine::stage().touches().controlAt(point);
+                std::printf("tap at %.0f, %.0f on %s\n", point.x, point.y, control ? control->name().c_str() : "-");
+            }
             tapAt(point);
         }
     }
@@ -448,6 +458,8 @@ private:
     std::uint32_t m_seed = 0;
     int m_step = 0;
     int m_move = 0;
+    /// VALE_RANDOM_TRACE=1 prints each step's move and the screen after it.
+    bool m_isTracing = std::getenv("VALE_RANDOM_TRACE") != nullptr;
     std::set<std::string> m_reached;
     std::string m_lastScreen;
     int m_stepsOnScreen = 0;
