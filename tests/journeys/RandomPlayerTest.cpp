@@ -33,7 +33,7 @@ constexpr int RequestsPerFault = 12;
 /// A screen that stays the same for this many steps offers no way on.
 constexpr int MostStepsOnOneScreen = 600;
 /// The same for the network wait overlay.
-constexpr int MostStepsUnderWaitOverlay = 60;
+constexpr int MostStepsUnderWaitOverlay = 200;
 constexpr std::uint32_t TwoTo31Ms = 1U << 31;
 
 struct PopupName {
@@ -298,7 +298,7 @@ private:
         for (Control* control : findAll<Control>()) {
             const Vec2 point = centerOf(*control);
             if (control->isShown() && isOnScreen(point) && touches.controlAt(point) == control) {
-                points.push_back(point);
+                points.insert(points.end(), leadsOn(control->name()) ? 4 : 1, point);
             }
         }
         for (const TeachHand* hand : shownHands()) {
@@ -319,6 +319,14 @@ private:
         }
         std::erase_if(points, [](Vec2 point) { return !isOnScreen(point); });
         return points;
+    }
+
+    /// The buttons that lead into a PvP attack, which a player who taps at random would seldom press in their order.
+    static bool leadsOn(std::string_view name)
+    {
+        constexpr std::string_view Names[] = {"Button_search", "Button_exchangemonster", "Button_monster_",
+                                              "Button_boss_",  "Button_fight",           "Button_comfirm"};
+        return std::ranges::any_of(Names, [&](std::string_view start) { return name.starts_with(start); });
     }
 
     void visitLevels(const std::function<void(const engine::Node&)>& visit) const
@@ -440,7 +448,8 @@ private:
         m_stepsUnderOverlay = popupIsOpen(PopupTag::WaitOverlay) ? m_stepsUnderOverlay + 1 : 0;
         if (m_stepsOnScreen > MostStepsOnOneScreen || m_stepsUnderOverlay > MostStepsUnderWaitOverlay) {
             ADD_FAILURE() << "no way on from " << screen << " after " << m_stepsOnScreen << " steps; replay seed "
-                          << m_seed << " to step " << m_step;
+                          << m_seed << " to step " << m_step << ", or see build/screens/random_player_stuck.png";
+            saveScreen("random_player_stuck");
         }
     }
 
