@@ -2,7 +2,7 @@
 // clock jumping, which starts just before its wrap. Now and then a request goes wrong on the way. Each run must end
 // without a crash, a leak, or a screen that offers no way on. A run is replayed from its seed, for as long as wanted:
 //
-//     VALE_RANDOM_SEED=1234 VALE_RANDOM_STEPS=100000 build/bin/vale-tests --gtest_filter='*RandomPlayer*NewPlayer'
+//     VALE_RANDOM_SEED=1234 VALE_RANDOM_STEPS=100000 build/bin/vale-tests --gtest_filter='*RandomPlayer*/Settled'
 #include "journeys/Journey.h"
 
 #include "app/ConfirmLayer.h"
@@ -162,11 +162,12 @@ struct RandomRun {
     int steps;
 };
 
-/// The set that every build plays. A seed that once found a fault stays here.
+/// The set that every build plays. NewPlayer once found the first lesson without a way on.
 const RandomRun FixedRuns[] = {
-    {"NewPlayer", Start::NewPlayer, 1, 1500},
-    {"Settled", Start::Settled, 2, 1500},
-    {"Veteran", Start::Veteran, 3, 1500},
+    {"NewPlayer", Start::NewPlayer, 44, 3000},
+    {"NewPlayerLater", Start::NewPlayer, 1, 5000},
+    {"Settled", Start::Settled, 2, 5000},
+    {"Veteran", Start::Veteran, 3, 5000},
 };
 
 class RandomPlayer : public Journey, public testing::WithParamInterface<RandomRun> {
