@@ -155,6 +155,15 @@ TEST_F(StartUp, TheRetryRepeatsBothTheGoldCorrectionAndTheChain)
     expectClientMatchesServer();
 }
 
+TEST_F(StartUp, ANewPlayerWithoutStaminaIsToldSoAndGoesHome)
+{
+    createAccount({.levelsWon = 0, .stamina = 0, .tutorialsDone = false});
+    launch();
+    runUntil([&] { return openMessage() == ConfirmId::NoEnergy; });
+    tap("Button_comfirm");
+    runIntoScene(SceneTag::Home);
+}
+
 TEST_F(StartUp, TheReturnFromTheBackgroundRefreshesTheHomeBase)
 {
     loginAs();

@@ -71,6 +71,15 @@ TEST_F(DefenceHud, BuildsWithAccountGoldAndFinishesForDiamonds)
     expectMessage(ConfirmId::TowerLimit);
 }
 
+TEST_F(DefenceHud, ABuildAfterALongIdleTimeLogsInAgain)
+{
+    openEditor({.gold = 3000});
+    select(siteWithId(6));
+    skipClock(11 * 60);
+    click("build_arrow");
+    runIntoScene(SceneTag::Home);
+}
+
 TEST_F(DefenceHud, MovesTwoEqualTowersAndSendsThemOnFinishing)
 {
     openEditor({.towers = {{.site = 6, .kind = 3, .level = 2}, {.site = 7, .kind = 3, .level = 2}}});
