@@ -190,6 +190,18 @@ TEST_F(Attack, TheClockAndTheBossWaitForTheTutorial)
     EXPECT_TRUE(Global::getBoolForKey(SettingsKey::TeachAttack));
     EXPECT_LT(battle().m_attackTimeLeft, seconds);
     EXPECT_GT(countMonsters(MonsterId::Skeleton), 0);
+    // Joining the attack sets a summoned skeleton up; a second set-up would give it a second figure and life bar,
+    // and would take it back to its lane's start.
+    for (const Monster* skeleton : registry().m_monsters) {
+        if (skeleton->m_monsterId == MonsterId::Skeleton) {
+            EXPECT_EQ(std::ranges::count_if(skeleton->children(),
+                                            [](const auto& child) {
+                                                return dynamic_cast<const engine::Armature*>(child.get()) != nullptr;
+                                            }),
+                      1);
+            EXPECT_LT(engine::distance(skeleton->position(), battle().m_boss1->position()), 150);
+        }
+    }
 }
 
 TEST_F(Attack, ABatchStopsAtTheCapacityAndTheAttackEndsWithTheArmy)
