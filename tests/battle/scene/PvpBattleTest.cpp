@@ -257,6 +257,28 @@ TEST_F(Attack, BossesAreTeleportedSwappedAndSucceedEachOther)
     EXPECT_EQ(model().m_killCounts[4], 1);
 }
 
+TEST_F(Attack, ADefenderWhoseStandIsNotOnTheMapStaysAway)
+{
+    loginAs({.gold = 2000});
+    enterAttack({1}, [] {
+        auto& heroes = PVPSystem::getInstance()->m_defenderHeroes;
+        heroes[2] = {.heroId = 2, .slot = 2, .heroLevel = 5};
+        heroes[4] = {.heroId = 4, .slot = 99, .heroLevel = 7};
+    });
+
+    ASSERT_EQ(battle().m_pvpHeroes.size(), 2U);
+    const auto& posts = model().m_teleports;
+    const auto stand = std::ranges::find(posts, 2, &TeleportInfo::neutralIndex);
+    ASSERT_NE(stand, posts.end());
+    EXPECT_EQ(battle().m_pvpHeroes[0]->position(), stand->position);
+    const SectionHero* stray = battle().m_pvpHeroes[1];
+    EXPECT_TRUE(isParked(*stray));
+    EXPECT_EQ(stray->m_stationPoint, kParkingPoint);
+    EXPECT_EQ(battle().m_attackHeroList, "2,5&4,7&");
+    runFor(3);
+    EXPECT_TRUE(isParked(*stray));
+}
+
 TEST_F(Attack, TheBurrowerDigsInAndWalksOnAfterAFight)
 {
     attackWith({MonsterId::Burrower, 0, 0, 0, 0});
