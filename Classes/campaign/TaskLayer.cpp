@@ -11,6 +11,9 @@ namespace {
 
 /// From the text's left end at -320 to the receive button, which spans 330 to 470, and within the row's 84 points.
 constexpr Size kTextArea{640, 76};
+/// The column of the receive button, where an unfinished task shows how far it has come instead.
+constexpr float kButtonX = 400;
+constexpr Color kTextColor{126, 90, 44};
 
 } // namespace
 
@@ -49,18 +52,26 @@ Widget* TaskLayer::makeRow(const TaskDataInfo& task)
     icon->setX(-420);
     row->addChild(icon);
 
-    auto* label = make<Label>(task.text + format("   %d/%d", task.progress, task.target), 24.0f);
+    auto* label = make<Label>(task.text, 24.0f);
     label->setAnchor({0, 0.5f});
     label->setX(-320);
     // A long task wraps, and shrinks if it must, short of the receive button.
     label->setArea(kTextArea);
     label->setCenteredVertically(true);
-    label->setColor({126, 90, 44});
+    label->setColor(kTextColor);
     row->addChild(label);
+
+    // In a column of its own, so that a wrapped text cannot leave it alone on a line.
+    auto* progress = make<Label>(format("%d/%d", task.progress, task.target), 26.0f);
+    progress->setName("ProgressLabel");
+    progress->setX(kButtonX);
+    progress->setColor(kTextColor);
+    progress->setVisible(!task.finished);
+    row->addChild(progress);
 
     auto* button = make<Button>("button_receive.png");
     button->setName("ReceiveButton");
-    button->setX(400);
+    button->setX(kButtonX);
     onTap(button, UiSound::Click, [this, row] { claim(*row); });
     setOffered(button, task.finished);
     row->addChild(button);

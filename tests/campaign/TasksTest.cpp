@@ -68,6 +68,8 @@ TEST_F(Tasks, FinishedTasksComeFirstAndAreClaimedInAnyOrder)
         const engine::Node& button = *row->find("ReceiveButton");
         EXPECT_LT((*text)->toWorld({(*text)->localBounds().right(), 0}).x,
                   button.toWorld(button.localBounds().corner()).x);
+        // The progress takes the button's place until the task is finished.
+        EXPECT_NE(row->find("ProgressLabel")->isShown(), button.isShown());
     }
     claimRow(1);
     claimRow(0);
