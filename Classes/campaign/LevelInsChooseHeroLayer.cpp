@@ -35,6 +35,7 @@ bool LevelInsChooseHeroLayer::init()
             list->addItem(makeCell(heroId));
         }
     }
+    find("Label_no_heroes")->setVisible(list->items().empty());
     displayChoose(m_heroAtOpen - kFirstSecondHero);
     return true;
 }

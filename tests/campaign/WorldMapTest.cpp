@@ -99,6 +99,7 @@ TEST_F(WorldMap, ALinkedLevelStartsWithTheHeroPickedBeforeTheBackKey)
     tap("Button_exchange");
     runFor(0.5f);
     saveScreen("hero_chooser");
+    EXPECT_FALSE(isShown("Label_no_heroes"));
     tap("heroButton_3");
     pressBack();
 
