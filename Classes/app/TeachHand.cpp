@@ -12,9 +12,11 @@ constexpr Vec2 Above{0, 180};
 constexpr Vec2 HighAbove{0, 200};
 constexpr Vec2 Below{0, -200};
 constexpr Vec2 AboveRight{150, 200};
+/// Clear of the first tower of the first level, which stands just left of and below the fight button.
+constexpr Vec2 BelowRight{200, -200};
 
 // Where the box stands, by step.
-constexpr std::array CampaignBoxes{Beside, Above, Above, Below, Below};
+constexpr std::array CampaignBoxes{Beside, Above, Above, BelowRight, Below};
 constexpr std::array DefenceBoxes{Beside, HighAbove, HighAbove, Beside,    HighAbove,
                                   Beside, HighAbove, Above,     AboveRight};
 constexpr std::array AttackBoxes{Beside, Above, Above};
