@@ -171,6 +171,24 @@ TEST_F(Buildings, ACollectionAtTheGoldCapacityAgreesWithTheServer)
     expectClientMatchesServer();
 }
 
+TEST_F(Buildings, TheMineWaitsForItsPaceAndTheGoldBarForItsScale)
+{
+    loginAs({.gold = 500});
+    // As after a login that applied a finished mine upgrade before the mine's own state arrived.
+    GoldMineSystem* mine = GoldMineSystem::getInstance();
+    mine->productTime = 0;
+    mine->capacity = 1000;
+    mine->gold = 0;
+    runFor(1);
+    EXPECT_EQ(mine->gold, 0);
+
+    const float bar = widget<engine::LoadingBar>("ProgressBar_coin").percent();
+    Global::getInstance()->m_goldLimit = 0;
+    home().setCoin(gold(), 100);
+    runFor(0.5f);
+    EXPECT_EQ(widget<engine::LoadingBar>("ProgressBar_coin").percent(), bar);
+}
+
 TEST_F(Buildings, TheMineIsFetchedAtMostOnceInSixMinutes)
 {
     loginAs();
