@@ -5,7 +5,6 @@
 #include "app/ItemId.h"
 #include "app/SettingsKey.h"
 #include "proto/client_goldbox_getgold_response.pb.h"
-#include "proto/client_upgrade_castle_response.pb.h"
 #include "proto/client_upgrade_farmer_response.pb.h"
 
 namespace {
@@ -68,8 +67,7 @@ TEST_F(Buildings, RefusedUpgradesSendNothing)
 TEST_F(Buildings, ASpeedUpCostsADiamondPerFiveMinutesBegun)
 {
     loginAs({.gold = 5000, .diamonds = 10, .buildings = {{BuildingId::Castle, 2}}});
-    m_network.editNextReply<Clientupgradecastleresponse>(MessageId::UpgradeBuildingRequest,
-                                                         [](auto& reply) { reply.set_needtime(610); });
+    m_server.tables.buildings.at({BuildingId::HeroHall, 1}).secondsToNext = 610;
     upgrade(BuildingKind::HeroHall);
     EXPECT_EQ(building(BuildingKind::HeroHall).countdownText(), "10@10A");
 
@@ -79,6 +77,9 @@ TEST_F(Buildings, ASpeedUpCostsADiamondPerFiveMinutesBegun)
     EXPECT_EQ(diamonds(), 7);
     EXPECT_EQ(record(BuildingId::HeroHall).level, 2);
     EXPECT_EQ(m_network.countSent(MessageId::FinishBuildingRequest), 0);
+    expectClientMatchesServer();
+    loginAgain();
+    expectClientMatchesServer();
 }
 
 TEST_F(Buildings, ASpeedUpThatRacesTheCountdownAddsOneLevel)

@@ -144,6 +144,7 @@ TEST_F(Shop, AShieldRunsDownAtHomeAndAnotherCanFollowIt)
     press("Button_shield");
     buy("Button_shop2_diamond");
     EXPECT_EQ(textOf("AtlasLabel_shield_time"), "35?59@");
+    expectClientMatchesServer();
     press("Button_shop1_diamond");
     expectMessage(ConfirmId::ShieldActive);
 
