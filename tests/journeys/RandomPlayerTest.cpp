@@ -201,20 +201,25 @@ protected:
                           seed, m_step, m_lastScreen.c_str());
             act();
             if (m_isTracing) {
-                std::printf("step %d, move %d: %s\n", m_step, m_move, describeScreen().c_str());
+                std::printf("step %d, %s: %s\n", m_step, MoveNames[m_move], describeScreen().c_str());
             }
             if (engine::stage().isQuitting() || m_host.wasAskedToExit) {
-                std::printf("seed %u: the game was closed at step %d by move %d, from %s\n", seed, m_step, m_move,
-                            m_lastScreen.c_str());
+                std::printf("seed %u: the game was closed at step %d by a %s, from %s\n", seed, m_step,
+                            MoveNames[m_move], m_lastScreen.c_str());
                 break;
             }
             lookAtScreen();
         }
+        // A leak is reported after the last step.
+        std::snprintf(g_whereabouts, sizeof g_whereabouts, "\nthe random player's seed %u ended after %d steps\n", seed,
+                      m_step);
         report();
     }
 
 private:
     enum Move { TapTarget, TapAnywhere, Drag, Pinch, Back, Minimise, SmallJump, LargeJump, Wait, Type, MoveCount };
+    static constexpr const char* MoveNames[MoveCount] = {"aimed tap", "tap",        "drag",       "pinch", "back key",
+                                                         "minimise",  "small jump", "large jump", "wait",  "typing"};
 
     int pick(int count)
     {
