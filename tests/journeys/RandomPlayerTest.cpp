@@ -113,9 +113,11 @@ constexpr std::string_view WholeGame[] = {
     "wait overlay",
 };
 
-/// The set that every build plays. NewPlayer once found the first lesson without a way on.
+/// The set that every build plays. NewPlayer once found the first lesson without a way on, and LeftTheLesson found a
+/// site that the lesson had refused open later, and gold spent there that the lesson's upgrade then lacked.
 const RandomRun FixedRuns[] = {
     {"NewPlayer", Start::NewPlayer, 44, 1500, FirstSitting},
+    {"LeftTheLesson", Start::NewPlayer, 1005, 200, {}},
     {"NewPlayerLater", Start::NewPlayer, 1, 2000, FirstSitting},
     {"Settled", Start::Settled, 2, 2000, WholeGame},
     {"Veteran", Start::Veteran, 3, 2000, WholeGame},
