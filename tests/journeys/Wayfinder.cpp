@@ -6,6 +6,7 @@
 #include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/LevelId.h"
+#include "battle_ui/GameUI.h"
 #include "engine/scene/TouchDispatcher.h"
 
 #include <cstdio>
@@ -268,6 +269,7 @@ bool Wayfinder::takeStepHome(int triesOnScreen)
             return runningSceneIs(SceneTag::Story);
         },
         [this] { return tapIfReachable("Button_option"); },
+        [this] { return putDownLiftedTower(); },
         [this] {
             const bool hasBackKey = runningSceneIs(SceneTag::Home) || runningSceneIs(SceneTag::WorldMap) ||
                                     runningSceneIs(SceneTag::Search);
@@ -352,6 +354,37 @@ bool Wayfinder::waitForScene(int sceneTag)
                    m_network.isIdle();
         },
         MostSecondsForAScene);
+}
+
+bool Wayfinder::putDownLiftedTower()
+{
+    // The defence editor is left only once every tower that was lifted is on a site again.
+    const GameMainScene* scene = runningSceneIs(SceneTag::Battle) ? GameMainScene::m_instance : nullptr;
+    if (!scene || !scene->m_gameUI || !scene->m_gameUI->m_towerListShown) {
+        return false;
+    }
+    const auto site = std::ranges::find_if(scene->m_bases, [](const auto& base) {
+        return !base->m_tower && base->m_buttonType == BaseButtonType::Empty &&
+               engine::Rect({}, engine::kScreenSize).contains(base->toWorld({}));
+    });
+    const engine::Node* list = findNode("ListView_tower");
+    if (site == scene->m_bases.end() || !list) {
+        return false;
+    }
+    tapAt((*site)->toWorld({}));
+    runFor(0.5f);
+    for (Control* control : findAll<Control>()) {
+        bool isListed = false;
+        for (const engine::Node* node = control->parent(); node && !isListed; node = node->parent()) {
+            isListed = node == list;
+        }
+        if (isListed && engine::stage().touches().controlAt(centerOf(*control)) == control) {
+            tapAt(centerOf(*control));
+            runFor(0.5f);
+            break;
+        }
+    }
+    return true;
 }
 
 bool Wayfinder::tapBuildingIfShown(int kind)

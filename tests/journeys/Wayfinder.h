@@ -46,6 +46,7 @@ private:
     /// Runs frames until `done` or `seconds` of game time have passed, and tells which. Never fails the test.
     bool waitFor(const std::function<bool()>& done, float seconds);
     bool waitForScene(int sceneTag);
+    bool putDownLiftedTower();
     bool tapBuildingIfShown(int kind);
     bool tapALevel();
     bool pickAnArmy();
