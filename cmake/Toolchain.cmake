@@ -30,6 +30,15 @@ if(VALE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VALE_FUZZ)
+    # The libraries report their coverage to the fuzzer; the targets alone link its driver. The warnings are g++'s
+    # to enforce: clang reads the library headers differently.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+        -Wno-error -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/tests/fuzz/ignorelist.txt)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <fstream>
 #include <memory>
-#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -93,9 +92,10 @@ public:
 
     ~Moves()
     {
-        for (const auto& [from, to] : std::views::reverse(m_done)) {
+        // Last first, since a later move may have gone over the place of an earlier one.
+        for (auto done = m_done.rbegin(); done != m_done.rend(); ++done) {
             std::error_code ignored;
-            fs::rename(to, from, ignored);
+            fs::rename(done->second, done->first, ignored);
         }
     }
 
