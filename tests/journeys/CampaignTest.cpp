@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kLevels = 40;
 constexpr int kFinale = kLevels - 1;
+/// Levels from this one on are lost by a player who builds nothing.
+constexpr int kLevelsThatMayBeWonBare = 3;
 
 class WholeCampaign : public Journey {
 protected:
@@ -43,7 +45,14 @@ protected:
         constexpr float kSecondsBetweenMoves = 0.5f;
         const std::int64_t start = elapsedMs();
         bool hasCalledTheWaves = false;
-        while (!battle().childByTag(PopupTag::BattleResult)) {
+        for (;;) {
+            if (!runningSceneIs(SceneTag::Battle) || !GameMainScene::m_instance) {
+                ADD_FAILURE() << "the battle was left for the scene tagged " << runningScene()->tag();
+                return false;
+            }
+            if (battle().childByTag(PopupTag::BattleResult)) {
+                break;
+            }
             if (elapsedMs() - start > kBattleLimitSeconds * 1000) {
                 ADD_FAILURE() << "the battle went on and on";
                 return false;
@@ -159,7 +168,12 @@ protected:
     /// the menu otherwise.
     bool tryMenuItem(Base& site, std::string_view item)
     {
-        tapAt(site.toWorld({}) + engine::Vec2{0, 5});
+        // The result may have come in over the map since the site was picked.
+        const engine::Vec2 onTheSite = site.toWorld({}) + engine::Vec2{0, 5};
+        if (engine::stage().touches().controlAt(onTheSite)) {
+            return false;
+        }
+        tapAt(onTheSite);
         runFor(kMenuLockSeconds);
         for (engine::MenuItem* entry : findAll<engine::MenuItem>()) {
             if (entry->name().starts_with(item) && entry->isShown() && entry->isEnabled() && isUncovered(*entry)) {
@@ -325,7 +339,6 @@ TEST_F(WholeCampaign, ABuilderWinsEveryLevelInOrder)
 
 TEST_F(WholeCampaign, APlayerWhoBuildsNothingLosesOnceTheLessonsAreOver)
 {
-    constexpr int kLevelsThatMayBeWonBare = 3;
     ASSERT_NO_FATAL_FAILURE(beginAsANewPlayer());
     int won = fight(Builds::Nothing) ? 1 : 0;
     leaveTheResult(won);
@@ -341,6 +354,25 @@ TEST_F(WholeCampaign, APlayerWhoBuildsNothingLosesOnceTheLessonsAreOver)
         leaveTheResult(lastWon == level);
     }
     EXPECT_LT(lastWon, kLevelsThatMayBeWonBare);
+    expectClientMatchesServer();
+}
+
+// The same player let into every later level, with the heroes of a new account and the finale's: it loses them all.
+TEST_F(WholeCampaign, APlayerWhoBuildsNothingLosesEveryLaterLevel)
+{
+    loginAs(Account{.levelsWon = kLevels, .stamina = 3 * kLevels, .heroes = {{HeroId::Last, {}}}});
+    tapBuilding(BuildingKind::CampaignGate);
+    runIntoScene(SceneTag::WorldMap);
+    settle();
+    for (int level = kLevelsThatMayBeWonBare; level < kLevels; ++level) {
+        SCOPED_TRACE(engine::format("level %d", level));
+        if (popupIsOpen(PopupTag::LevelPanel)) {
+            press("Button_close");
+        }
+        ASSERT_NO_FATAL_FAILURE(enterLevel(level));
+        EXPECT_FALSE(fight(Builds::Nothing));
+        leaveTheResult(false);
+    }
     expectClientMatchesServer();
 }
 
