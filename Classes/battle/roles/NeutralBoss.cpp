@@ -187,11 +187,6 @@ void NeutralBoss::onDamage(int damage, int kind)
         m_stateTime = kCounterBlowTime;
         m_attacking = false;
     }
-    // A hit breaks off the rest: a guardian regains life only after a whole quiet interval, so that a shooter out of
-    // its reach, or a flier that it cannot strike, does not hold it in a duel that neither ends.
-    if (m_state == RoleState::Stand && damage > 0) {
-        m_stateTime = 0;
-    }
     if (damage <= 0 || !loseLife(damage)) {
         return;
     }

@@ -69,21 +69,6 @@ TEST_F(NeutralBosses, MonstersAreDrawnInAndTheirKillPaysHalf)
     EXPECT_EQ(monster->m_state, MonsterState::Walk);
 }
 
-TEST_F(NeutralBosses, ShotsFromBeyondItsReachKeepItFromHealing)
-{
-    parkHero();
-    m_boss->m_hp = m_boss->m_maxHp / 2;
-    const float between = m_boss->m_regenInterval * 0.75f;
-    for (int shot = 0; shot < 8; ++shot) {
-        m_boss->onDamage(1, AttackKind::Plain);
-        runFor(between);
-    }
-    EXPECT_EQ(m_boss->m_hp, m_boss->m_maxHp / 2 - 8);
-
-    runFor(m_boss->m_regenInterval + 0.1f);
-    EXPECT_GT(m_boss->m_hp, m_boss->m_maxHp / 2 - 8);
-}
-
 TEST_F(NeutralBosses, ItsEndDoesNotRaiseAHeroThatFellWithIt)
 {
     SectionHero* hero = battle().activeHero();
