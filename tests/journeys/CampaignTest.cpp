@@ -147,9 +147,7 @@ protected:
 
     bool tryToBuild(Base& site)
     {
-        // Two archers, which reach flyers too, for each bombard.
-        static constexpr std::array kLines{"build_arrow", "build_shell", "build_arrow"};
-        const char* line = kLines[static_cast<std::size_t>(m_towersBuilt) % kLines.size()];
+        const std::string_view line = m_towerLines[static_cast<std::size_t>(m_towersBuilt) % m_towerLines.size()];
         return tryMenuItem(site, line) && (++m_towersBuilt, true);
     }
 
@@ -309,6 +307,8 @@ protected:
     static constexpr float kMenuLockSeconds = 1.1f;
     static constexpr engine::Vec2 kOpenGround{640, 700};
 
+    /// The towers that it builds in turn: two archers, which reach fliers too, for each bombard.
+    std::vector<std::string_view> m_towerLines{"build_arrow", "build_shell", "build_arrow"};
     int m_towersBuilt = 0;
     double m_waitedSeconds = 0;
 };
@@ -336,6 +336,31 @@ TEST_F(WholeCampaign, ABuilderWinsEveryLevelInOrder)
     EXPECT_EQ(m_waitedSeconds, 0) << "stamina ran out";
     expectClientMatchesServer();
 }
+
+// A builder of one kind of tower alone: the bombard cannot reach fliers, and the archers fall behind a horde.
+class OneKindOfTower : public WholeCampaign, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(OneKindOfTower, IsNotEnoughForTheWholeCampaign)
+{
+    m_towerLines = {GetParam()};
+    ASSERT_NO_FATAL_FAILURE(beginAsANewPlayer());
+    int level = 0;
+    for (; level < kLevels && fight(Builds::Towers); ++level) {
+        leaveTheResult(true);
+        if (popupIsOpen(PopupTag::LevelPanel)) {
+            press("Button_close");
+        }
+        if (level + 1 < kLevels) {
+            claimAtHome();
+            ASSERT_NO_FATAL_FAILURE(enterLevel(level + 1));
+        }
+    }
+    EXPECT_LT(level, kLevels);
+    expectClientMatchesServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Towers, OneKindOfTower, testing::Values("build_arrow", "build_shell"),
+                         [](const auto& info) { return std::string(info.param.substr(info.param.find('_') + 1)); });
 
 TEST_F(WholeCampaign, APlayerWhoBuildsNothingLosesOnceTheLessonsAreOver)
 {
