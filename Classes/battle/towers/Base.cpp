@@ -79,6 +79,7 @@ void Base::initButton(int buttonId, int expand, int sealValue)
     if (sealValue > 0) {
         m_touchState = BaseTouchState::Sealed;
         m_sealSprite = addPicture("tower_button_seal.png", kPictureTag, true);
+        m_sealSpritePressed = addPicture("tower_button_seal.png", kPictureTag, false);
         m_buttonSprite->setVisible(false);
         m_expandSprite->setVisible(false);
     }
@@ -134,8 +135,10 @@ void Base::clearCreateTower()
 void Base::recoverBuild()
 {
     setButtonInfo(BaseTouchState::Idle, BaseButtonType::Empty);
-    if (m_sealSprite) {
-        m_sealSprite->setVisible(false);
+    for (Sprite* seal : {m_sealSprite.get(), m_sealSpritePressed.get()}) {
+        if (seal) {
+            seal->setVisible(false);
+        }
     }
 }
 
