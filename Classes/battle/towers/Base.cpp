@@ -261,9 +261,12 @@ void Base::touchEndResponse()
     }
     GameMainScene& scene = battle();
     // The lesson's site only: gold spent elsewhere could leave too little for the upgrade that the lesson waits for,
-    // and nothing else would go on.
+    // and nothing else would go on. The refused site lets go of the press, or the next release of all sites would
+    // open it after all.
     if (battleModeIs(BattleMode::Campaign) && !scene.m_teachPveDone &&
         scene.m_teachPveStep == CampaignStep::ChooseSite && m_siteId != kCampaignLessonSite) {
+        m_touchState = BaseTouchState::Idle;
+        showPictures(false);
         return;
     }
     switch (m_buttonType) {
