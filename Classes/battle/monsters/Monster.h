@@ -124,6 +124,8 @@ public:
     engine::Weak<Role> m_rangedTarget;
     /// 1 while an attack animation runs.
     int m_attacking = 0;
+    /// A flier that has felled a hero stops for no hero again.
+    bool m_passesHeroes = false;
     float m_attackTimer = 0;
     bool m_taunted = false;
     /// It has left its way for a place beside its target.
@@ -227,6 +229,7 @@ protected:
     virtual std::string_view rangedAnimation() const = 0;
     /// Whether it walks on after an engagement with this ranged target, even in an attack.
     virtual bool walksOnAfter(const Role& target) const;
+    void noteFelledHero();
     /// Whether `target` still keeps it from its way.
     virtual bool holdsEngagement(const Role* target) const = 0;
     /// Called within three points of the place to which it was taunted or sent. False when it stops there.

@@ -94,8 +94,9 @@ void Monster::onTaunt()
         return;
     }
     m_engaged = false;
-    // A dead monster must not start walking: only its death animation's end takes it off the map.
-    if (isDead() || (isPresent(m_blocker) && m_blocker->x() >= 0)) {
+    // A dead monster must not start walking: only its death animation's end takes it off the map. A flier is held by
+    // no blocker: the hero that taunted it cannot strike it, and would wait on it for ever.
+    if (isDead() || (!m_flying && isPresent(m_blocker) && m_blocker->x() >= 0)) {
         return;
     }
     m_taunted = false;
@@ -106,6 +107,15 @@ void Monster::onTaunt()
 bool Monster::walksOnAfter(const Role& target) const
 {
     return target.m_heroId > 0;
+}
+
+void Monster::noteFelledHero()
+{
+    // A hero that a flier has felled cannot strike it back, and neither can the one that takes its post: the flier
+    // flies on past heroes from then on, or two heroes in turn would hold it at their post for ever.
+    if (m_flying && m_rangedTarget && m_rangedTarget->m_heroId > 0 && m_rangedTarget->isDead()) {
+        m_passesHeroes = true;
+    }
 }
 
 bool Monster::stepEngagement()
@@ -123,6 +133,7 @@ bool Monster::stepEngagement()
         return true;
     }
 
+    noteFelledHero();
     m_blocker = nullptr;
     m_rangedTarget = nullptr;
     m_engaged = false;
@@ -282,6 +293,9 @@ void Monster::getClosestRemoteRole()
         return;
     }
     Role* target = getClosestTarget();
+    if (target && m_passesHeroes && target->m_heroId > 0) {
+        target = nullptr;
+    }
     m_rangedTarget = target ? target : getNeutralBoss();
     if (!m_rangedTarget) {
         return;
@@ -305,6 +319,7 @@ bool Monster::isRemoteAtttack()
         return false;
     }
     if (!isPresent(m_rangedTarget) || m_rangedTarget->m_state == RoleState::Entering) {
+        noteFelledHero();
         m_rangedTarget = nullptr;
         m_attacking = 0;
         m_attackTimer = 0;

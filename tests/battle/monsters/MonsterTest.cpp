@@ -3,6 +3,7 @@
 #include "battle/monsters/MonsterBullet.h"
 #include "battle/monsters/MonsterKinds.h"
 #include "battle/roles/Role.h"
+#include "battle/roles/SectionHero.h"
 #include "battle/towers/Tower.h"
 #include "support/StagedBattle.h"
 
@@ -64,6 +65,26 @@ TEST_F(Monsters, AnEscapeCostsItsLivesAndLeavesNoLinkBehind)
     EXPECT_EQ(model().m_castleLife, lives - cost);
     EXPECT_FALSE(battle().m_markedMonster);
     EXPECT_TRUE(findAll<HandleMonsterBuff>().empty());
+}
+
+TEST_F(Monsters, AFlierThatFellsAHeroFliesOnPastTheNext)
+{
+    stage({}, {.heroes = {{2, {}}}, .secondHero = 2});
+    Role* first = postHero(kMidWay);
+    first->m_hp = 1;
+    Monster* flier = toughen(spawn(9, kMidWay - 3));
+    ASSERT_TRUE(runUntil([&] { return first->isDead(); }, 20));
+
+    // The other hero, who cannot strike a flier either, stands in its way and is passed by.
+    runUntil([&] { return battle().activeHero() != first; }, 5);
+    Role* second = battle().activeHero();
+    ASSERT_NE(second, first);
+    runFor(3);
+    second->m_stationPoint = flier->position();
+    second->setPosition(second->m_stationPoint);
+    runFor(4);
+    EXPECT_EQ(second->m_hp, second->m_maxHp);
+    EXPECT_GT(engine::distance(flier->position(), second->position()), static_cast<float>(flier->m_range));
 }
 
 TEST_F(Monsters, HitsAreHalvedDoubledAndReduced)
