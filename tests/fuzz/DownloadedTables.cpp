@@ -126,11 +126,11 @@ private:
 
 void fuzz::downloadedTable(Input input)
 {
+    // Made once and never destroyed: the game's singletons live as long as the process.
+    static InstalledPackage* const package = new InstalledPackage;
     if (input.empty()) {
         return;
     }
-    // Made once and never destroyed: the game's singletons live as long as the process.
-    static InstalledPackage* const package = new InstalledPackage;
     const Table& table = Tables[input[0] % std::size(Tables)];
     package->read(table, {reinterpret_cast<const char*>(input.data()) + 1, input.size() - 1});
 }

@@ -13,3 +13,12 @@ void fuzz::quietenEngine()
         }
     });
 }
+
+#ifdef VALE_FUZZER
+/// Fontconfig reads its configuration when the first character comes that the game's own font lacks, and keeps some
+/// of it where the leak checker cannot see it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
