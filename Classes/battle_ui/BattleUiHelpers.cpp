@@ -64,6 +64,10 @@ bool refuseReplayForStamina()
 void selectTower(int siteIndex, int kind, int level, int upgradeSeconds)
 {
     const Base* site = battle().siteAt(siteIndex);
+    // A request sent after a long idle time starts a new login, which has cleared the battle already.
+    if (!site) {
+        return;
+    }
     if (!battle().m_updateButton->isVisible()) {
         battle().m_updateButton->setVisible(true);
         battle().m_updateButton->setTowerInfo(kind, level, siteIndex, upgradeSeconds);

@@ -7,6 +7,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// From the text's left end at -320 to the receive button, which spans 330 to 470, and within the row's 84 points.
+constexpr Size kTextArea{640, 76};
+
+} // namespace
+
 TaskLayer* TaskLayer::create()
 {
     return make<TaskLayer>();
@@ -45,6 +52,9 @@ Widget* TaskLayer::makeRow(const TaskDataInfo& task)
     auto* label = make<Label>(task.text + format("   %d/%d", task.progress, task.target), 24.0f);
     label->setAnchor({0, 0.5f});
     label->setX(-320);
+    // A long task wraps, and shrinks if it must, short of the receive button.
+    label->setArea(kTextArea);
+    label->setCenteredVertically(true);
     label->setColor({126, 90, 44});
     row->addChild(label);
 

@@ -127,6 +127,8 @@ void ShopLayer::addButtonContent(const ShopData& cell)
 void ShopLayer::showSold(int cellId, bool sold)
 {
     find(format("AtlasLabel_coin%d_coin", cellId))->setVisible(!sold);
+    // The price's plate goes with it, or a sold cell shows an empty one.
+    find(format("Image_price%d", cellId))->setVisible(!sold);
     find(format("Image_shop_sellout%d", cellId))->setVisible(sold);
     if (Node* icon = cellButton(cellId)->childByTag(kIconTag)) {
         icon->setColor(sold ? kSoldTint : kWhite);

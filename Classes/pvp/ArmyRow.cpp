@@ -31,7 +31,7 @@ void ArmyRow::addButton(int unit)
     button->setPosition(calculateInitialPos(unit));
     button->after(FlightSeconds, [this, unit] {
         m_tokens.at(unit).state = State::Placed;
-        settle();
+        settle(true);
     });
 }
 
@@ -40,7 +40,7 @@ void ArmyRow::initAddButton(int unit)
     Button* button = occupyNextSlot(unit, State::Placed);
     button->setOpacity(0);
     button->run(act::fadeIn(FadeSeconds));
-    settle();
+    settle(true);
 }
 
 Button* ArmyRow::occupyNextSlot(int unit, State state)
@@ -65,7 +65,7 @@ void ArmyRow::buttonDisappear(int unit)
     button->run(
         act::sequence(act::spawn(wayBack(unit, *button), act::fadeOut(FadeSeconds)), act::call([this, unit, button] {
                           m_tokens.erase(unit);
-                          settle();
+                          settle(false);
                           button->removeFromParent();
                       })));
 
@@ -97,9 +97,9 @@ Action ArmyRow::wayBack(int unit, const Button& button) const
     return scrolledAway ? act::moveBy(0.2f, {0, 50}) : act::moveTo(0.5f, entry);
 }
 
-void ArmyRow::settle() const
+void ArmyRow::settle(bool arrived) const
 {
     if (m_setup.onSettled) {
-        m_setup.onSettled();
+        m_setup.onSettled(arrived);
     }
 }

@@ -18,8 +18,8 @@ public:
         std::vector<engine::Vec2> slotPositions;
         std::function<engine::Widget*(int unit)> listEntry;
         std::function<engine::Button*(int unit)> makeButton;
-        /// Called when a unit has arrived or has gone; may be left out.
-        std::function<void()> onSettled;
+        /// Called with true when a unit has arrived in its slot, with false when it has gone; may be left out.
+        std::function<void(bool arrived)> onSettled;
     };
 
     explicit ArmyRow(Setup setup);
@@ -51,7 +51,7 @@ private:
     void buttonMoveLeft(std::size_t slot);
     engine::Vec2 calculateInitialPos(int unit) const;
     engine::Action wayBack(int unit, const engine::Button& button) const;
-    void settle() const;
+    void settle(bool arrived) const;
 
     Setup m_setup;
     std::vector<int> m_units;

@@ -66,7 +66,14 @@ void ChooseMonsterLayer::initMonsterList()
                        .slotPositions = {ArmySlotPositions.begin(), ArmySlotPositions.begin() + FirstBossSlot},
                        .listEntry = listEntry,
                        .makeButton = [this](int id) { return makeSlotButton(id, *m_monsterSlots); },
-                       .onSettled = [this] { setOffered(m_fightButton, !m_monsterSlots->units().empty()); }});
+                       .onSettled =
+                           [this](bool arrived) {
+                               // An arrival offers the fight and the last departure takes it away; neither undoes the
+                               // countdown's hiding otherwise.
+                               if (arrived != m_monsterSlots->units().empty()) {
+                                   setOffered(m_fightButton, arrived);
+                               }
+                           }});
     for (int id = MonsterId::FirstAttacker; id <= MonsterId::LastAttacker; ++id) {
         onTap(listEntry(id), [this, id] { onMonsterTapped(id); });
         find("Image_" + nameOf(id) + "_lock")->setVisible(!isObtained(id));

@@ -65,15 +65,6 @@ void Armature::play(std::string_view animation)
     }
 }
 
-void Armature::playIndex(std::size_t index)
-{
-    if (m_data && index < m_data->animations.size()) {
-        start(m_data->animations[index]);
-    } else {
-        play(format("#%zu", index));
-    }
-}
-
 void Armature::playIfNotCurrent(std::string_view animation)
 {
     if (currentAnimation() != animation) {

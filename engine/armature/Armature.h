@@ -24,7 +24,6 @@ public:
     /// reported and changes nothing.
     void play(std::string_view animation);
     /// The same by position in the file.
-    void playIndex(std::size_t index);
     /// Plays it unless it is the current one.
     void playIfNotCurrent(std::string_view animation);
     bool hasAnimation(std::string_view animation) const;

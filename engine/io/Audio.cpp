@@ -56,13 +56,6 @@ void Audio::setEffectPaused(unsigned handle, bool paused)
     }
 }
 
-void Audio::setAllEffectsPaused(bool paused)
-{
-    if (m_mixer) {
-        m_mixer->setEffectPaused(kAllEffects, paused);
-    }
-}
-
 void Audio::setEffectsVolume(float volume)
 {
     if (m_mixer) {

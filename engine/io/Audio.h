@@ -35,7 +35,6 @@ public:
     void stopEffect(unsigned handle);
     void stopAllEffects();
     void setEffectPaused(unsigned handle, bool paused);
-    void setAllEffectsPaused(bool paused);
     /// From 0 to 1.
     void setEffectsVolume(float volume);
 

@@ -19,7 +19,7 @@ bool ScrollLayer::init(Size viewSize, Size contentSize, Direction direction)
         .began =
             [this](const Touch& touch) {
                 m_glide.stop();
-                return m_draggable && isShown() && containsWorldPoint(touch.position);
+                return isShown() && containsWorldPoint(touch.position);
             },
         .moved =
             [this](const Touch& touch) {

@@ -26,7 +26,6 @@ public:
     void setOffset(Vec2 offset);
     /// Called whenever the offset is set, dragged or glides.
     void setScrollHandler(std::function<void()> handler) { m_onScroll = std::move(handler); }
-    void setDraggable(bool draggable) { m_draggable = draggable; }
 
 protected:
     void animate(float dt) override;
@@ -38,7 +37,6 @@ private:
     std::function<void()> m_onScroll;
     Glide m_glide;
     Direction m_direction = Direction::Horizontal;
-    bool m_draggable = true;
 };
 
 } // namespace engine

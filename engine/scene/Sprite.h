@@ -44,7 +44,6 @@ private:
 class CircleOutline : public Node {
 public:
     bool init(float radius, float lineWidth = 2);
-    void setRadius(float radius) { m_radius = radius; }
 
 protected:
     void draw(Canvas& canvas, const Transform& toScreen, Color tint) override;

@@ -41,11 +41,6 @@ void ScrollArea::setOffset(Vec2 offset)
     scrollTo(offset, 0);
 }
 
-void ScrollArea::scrollToStart(float seconds)
-{
-    scrollTo({0, -m_inner->contentSize().height}, seconds);
-}
-
 void ScrollArea::scrollToEnd(float seconds)
 {
     scrollTo({-m_inner->contentSize().width, 0}, seconds);

@@ -18,7 +18,6 @@ public:
     /// Sets the inner container's position, clamped so that the view stays covered.
     void setOffset(Vec2 offset);
     /// To the top or left, and to the bottom or right, at an even pace; 0 seconds jumps.
-    void scrollToStart(float seconds = 0);
     void scrollToEnd(float seconds = 0);
 
     /// Follows a finger that came down on this view or on a widget inside it.

@@ -34,7 +34,6 @@ bool Widget::claimsTouchAt(Vec2 point) const
 
 void Widget::onTouch(TouchPhase phase, const Touch& touch)
 {
-    m_touchPosition = touch.position;
     ScrollArea* area = enclosingScrollArea();
     if (phase == TouchPhase::Began) {
         m_dragHandedOver = false;

@@ -57,8 +57,6 @@ public:
     /// A number for the game's own use.
     int userValue() const { return m_userValue; }
     void setUserValue(int value) { m_userValue = value; }
-    /// Where the latest touch on this widget is, in screen space.
-    Vec2 touchPosition() const { return m_touchPosition; }
 
     Rect localBounds() const override;
     bool claimsTouchAt(Vec2 point) const override;
@@ -77,7 +75,6 @@ private:
     ScrollArea* enclosingScrollArea();
 
     EventHandler m_onEvent;
-    Vec2 m_touchPosition;
     int m_userValue = 0;
     bool m_touchable = false;
     bool m_bright = true;

@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -22,7 +23,8 @@ const std::vector<ZipEntry> NewResources{
     {"Resources/level.json", "[[], [0,77,500,1,300,100,0,0,1]]"},
 };
 
-/// Serves the files of a folder; below "/cut/" it breaks off half way.
+/// Serves the files of a folder; below "/cut/" it breaks off half way, and below "/held/" it waits half way until
+/// it is let go.
 class DownloadSite {
 public:
     explicit DownloadSite(const std::string& folder)
@@ -33,15 +35,35 @@ public:
                 return offset == 0 && sink.write("half", 4);
             });
         });
+        m_server.Get("/held/(.*)", [this, folder](const httplib::Request& request, httplib::Response& response) {
+            auto bytes =
+                std::make_shared<std::string>(engine::readFile(folder + '/' + request.matches[1].str()).value());
+            const size_t half = bytes->size() / 2;
+            response.set_content_provider(bytes->size(), "application/zip",
+                                          [this, bytes, half](size_t offset, size_t, httplib::DataSink& sink) {
+                                              if (offset < half) {
+                                                  return sink.write(bytes->data(), half);
+                                              }
+                                              while (!released) {
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                                              }
+                                              return sink.write(bytes->data() + offset, bytes->size() - offset);
+                                          });
+        });
         url = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1")) + '/';
         m_thread = std::jthread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) {
             std::this_thread::yield();
         }
     }
-    ~DownloadSite() { m_server.stop(); }
+    ~DownloadSite()
+    {
+        released = true;
+        m_server.stop();
+    }
 
     std::string url;
+    std::atomic<bool> released = false;
 
 private:
     httplib::Server m_server;
@@ -141,6 +163,33 @@ TEST_F(SelfUpdate, ADamagedPackageIsRefusedAndCanBeFetchedAgain)
     m_folder.write("site/package.zip", good);
     runUpdate();
     EXPECT_EQ(engine::readFile(writableDir() + "/download/Resources/level.json"), NewResources[1].bytes);
+}
+
+TEST_F(SelfUpdate, TheBarAndTheLabelFollowTheDownload)
+{
+    createAccount();
+    auto offer = publish(NewResources);
+    offer.set_downloadurl(m_site->url + "held/package.zip");
+    launchWith(offer);
+    runUntil([&] { return updateButton(); });
+    tap(updateButton());
+    const auto* label = findPopup(PopupTag::Update)->childByTag<engine::Label>(102);
+    const auto& bar = widget<engine::LoadingBar>("ProgressBar");
+    runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return bar.percent() > 0;
+    });
+    EXPECT_LT(bar.percent(), 100);
+    EXPECT_EQ(label->text(), engine::format(" %d%%", static_cast<int>(bar.percent())));
+    EXPECT_TRUE(isShown("ProgressBar"));
+    saveScreen("update_progress");
+
+    m_site->released = true;
+    runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return m_network.countSent(MessageId::ValidateRequest) > 0;
+    });
+    runIntoScene(SceneTag::Home);
 }
 
 TEST_F(SelfUpdate, ACutDownloadIsRefused)

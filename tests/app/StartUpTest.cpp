@@ -1,4 +1,5 @@
 #include "ProtocolSystem/LoginSystem/LoginSystem.h"
+#include "ProtocolSystem/UpdataSystem/UpdataSystem.h"
 #include "app/Global.h"
 #include "app/SettingsKey.h"
 #include "app/SoundManager.h"
@@ -6,6 +7,7 @@
 #include "engine/io/CurlHttpClient.h"
 #include "proto/client_clientlogin_login_response.pb.h"
 #include "proto/client_clientlogin_validate_response.pb.h"
+#include "proto/login_gameversion_check_request.pb.h"
 #include "server/LocalServer.h"
 #include "support/GameTest.h"
 
@@ -60,6 +62,30 @@ TEST_F(StartUp, TheSessionHeaderCountsLogicRequestsOnly)
     using namespace std::string_literals;
     EXPECT_EQ(m_network.sent().back().body,
               "\0\0\x4E\x85\0\0\0\7\x80\0\xBC\x8E\xFF\xFF\xFF\xFE\x08\x85\x9D\x01\x10\x07"s);
+}
+
+TEST_F(StartUp, TheVersionCheckNamesTheBestKnownPlayerAndPackage)
+{
+    const auto sentUserId = [&] {
+        return m_network.lastSent<Logingameversioncheckrequest>(MessageId::VersionCheckRequest).userid();
+    };
+    // Nobody has logged in on this device yet: the clock in seconds stands in.
+    // The check goes out a second after the welcome scene opens.
+    setClock(-123'457'500);
+    launch();
+    runUntil([&] { return m_network.countSent(MessageId::VersionCheckRequest) > 0; });
+    EXPECT_EQ(sentUserId(), "-123456");
+    // Nor has any package been installed.
+    EXPECT_EQ(m_network.lastSent<Logingameversioncheckrequest>(MessageId::VersionCheckRequest).resourceversion(),
+              "1.0.1");
+
+    engine::settings().setString(SettingsKey::GuestIdentity, "guest-7");
+    UpdataSystem::getInstance()->sendVersionMessage();
+    EXPECT_EQ(sentUserId(), "guest-7");
+
+    engine::settings().setString(SettingsKey::Account, "ada@vale.example");
+    UpdataSystem::getInstance()->sendVersionMessage();
+    EXPECT_EQ(sentUserId(), "ada@vale.example");
 }
 
 TEST_F(StartUp, ANewPlayerSeesTheFirstComicAndThenTheFirstLevel)
@@ -127,6 +153,15 @@ TEST_F(StartUp, TheRetryRepeatsBothTheGoldCorrectionAndTheChain)
     EXPECT_EQ(UserInfo::getInstance()->m_gold, 700);
     EXPECT_EQ(Global::getIntegerForKey(SettingsKey::UnsettledAttackGold), 0);
     expectClientMatchesServer();
+}
+
+TEST_F(StartUp, ANewPlayerWithoutStaminaIsToldSoAndGoesHome)
+{
+    createAccount({.levelsWon = 0, .stamina = 0, .tutorialsDone = false});
+    launch();
+    runUntil([&] { return openMessage() == ConfirmId::NoEnergy; });
+    tap("Button_comfirm");
+    runIntoScene(SceneTag::Home);
 }
 
 TEST_F(StartUp, TheReturnFromTheBackgroundRefreshesTheHomeBase)

@@ -189,6 +189,20 @@ TEST_F(CampaignHud, TheTutorialCannotBeSidetracked)
     EXPECT_FALSE(isShown("Button_fight"));
 }
 
+TEST_F(CampaignHud, TheTutorialOpensOnlyItsOwnSiteFirst)
+{
+    createAccount({.levelsWon = 0, .tutorialsDone = false});
+    login();
+    runIntoBattle();
+    select(siteWithId(6));
+    EXPECT_EQ(shownItems(), "");
+    select(siteWithId(5));
+    click("build_shell");
+    click("level_up_3");
+    tap("Button_fight");
+    EXPECT_TRUE(battle().m_teachPveDone);
+}
+
 TEST_F(CampaignHud, UnlocksASiteAndRepairsAndMansANeutralTower)
 {
     startFirstLevel();

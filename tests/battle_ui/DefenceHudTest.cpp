@@ -8,6 +8,7 @@
 #include "app/SceneTag.h"
 #include "app/TowerType.h"
 #include "app/UserInfo.h"
+#include "battle/props/Teleport.h"
 
 namespace {
 
@@ -68,6 +69,15 @@ TEST_F(DefenceHud, BuildsWithAccountGoldAndFinishesForDiamonds)
     select(siteWithId(8));
     click("build_arrow");
     expectMessage(ConfirmId::TowerLimit);
+}
+
+TEST_F(DefenceHud, ABuildAfterALongIdleTimeLogsInAgain)
+{
+    openEditor({.gold = 3000});
+    select(siteWithId(6));
+    skipClock(11 * 60);
+    click("build_arrow");
+    runIntoScene(SceneTag::Home);
 }
 
 TEST_F(DefenceHud, MovesTwoEqualTowersAndSendsThemOnFinishing)
@@ -145,6 +155,32 @@ TEST_F(DefenceHud, RaisesAStatueUpToTheCastleAndThenItsTowers)
     EXPECT_EQ(UserInfo::getInstance()->m_gold,
               9000 - priceOf(TowerType::ArrowStatue, 2) - priceOf(TowerType::Arrow, 2));
     expectClientMatchesServer();
+}
+
+TEST_F(DefenceHud, AHeroTakenOffItsStandStaysOffAfterFinishing)
+{
+    openEditor({.heroes = {{2, {}}}, .edit = [](server::Player& player) { player.defence.heroes[3] = 2; }});
+    const auto standOfHero = []() -> Teleport* {
+        for (Teleport* stand : battle().m_teleportPoints) {
+            if (stand->m_heroIndex != Teleport::kNoHero) {
+                return stand;
+            }
+        }
+        return nullptr;
+    };
+    Teleport* stand = standOfHero();
+    ASSERT_NE(stand, nullptr);
+    ASSERT_EQ(stand->m_teleportID, 3);
+    tapAt(stand->toWorld({}));
+    runFor(kClickLockSeconds);
+    EXPECT_EQ(standOfHero(), nullptr);
+
+    tap("Button_finish");
+    runIntoScene(SceneTag::Home);
+    EXPECT_TRUE(serverPlayer().defence.heroes.empty());
+    PVPSystem::getInstance()->sendRequestDefenseDataMessage(LevelId::PvpMap);
+    runIntoBattle();
+    EXPECT_EQ(standOfHero(), nullptr);
 }
 
 TEST_F(DefenceHud, TheTutorialGoesOnWhenTheBuildEndsByItself)

@@ -13,6 +13,8 @@
 
 #include "proto/client_stage_victory_response.pb.h"
 
+#include <algorithm>
+
 namespace {
 
 class Tasks : public GameTest {
@@ -58,6 +60,15 @@ TEST_F(Tasks, FinishedTasksComeFirstAndAreClaimedInAnyOrder)
     runFor(0.3f);
     saveScreen("tasks");
     EXPECT_EQ(listedTasks(3), (std::vector{1001, 2011, 1002}));
+    // However long its text, a row's words end short of its button.
+    for (const auto& row : widget<engine::ListView>("ListView_task").items()) {
+        const auto text = std::ranges::find_if(
+            row->children(), [](const auto& child) { return dynamic_cast<const engine::Label*>(child.get()); });
+        ASSERT_NE(text, row->children().end());
+        const engine::Node& button = *row->find("ReceiveButton");
+        EXPECT_LT((*text)->toWorld({(*text)->localBounds().right(), 0}).x,
+                  button.toWorld(button.localBounds().corner()).x);
+    }
     claimRow(1);
     claimRow(0);
     EXPECT_EQ(listedTasks(1), std::vector{1002});

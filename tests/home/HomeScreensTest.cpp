@@ -7,6 +7,7 @@
 #include "home/MenuHero.h"
 #include "home/NewPlayTip.h"
 #include "home/PlayerCard.h"
+#include "proto/client_dailylogin_loginlog_response.pb.h"
 #include "proto/client_operatelogin_rewardcode_response.pb.h"
 
 namespace {
@@ -196,6 +197,26 @@ TEST_F(HomeScreens, TodaysRewardIsClaimedOnce)
     EXPECT_TRUE(isShown("Image_signin_1"));
     EXPECT_FALSE(isShown("Button_receive") || isShown("Image_daily_awards"));
     expectClientMatchesServer();
+}
+
+TEST_F(HomeScreens, ASignInDayOutsideTheWeekIsLeftOut)
+{
+    m_network.editNextReply<Clientdailyloginloginlogresponse>(MessageId::DailyLoginDataRequest, [](auto& reply) {
+        for (const int day : {0, 9}) {
+            dailyLog* extra = reply.add_dailylog();
+            extra->set_weekday(day);
+            extra->set_rewardtype(1);
+            extra->set_rewardcount(500);
+        }
+        reply.set_obtainday(9);
+    });
+    loginAs({.gold = 0});
+    press("Button_daily_awards");
+    EXPECT_FALSE(isShown("Button_receive"));
+    press("Button_2");
+    EXPECT_TRUE(isShown("Image_light2"));
+    EXPECT_FALSE(isShown("Button_receive"));
+    EXPECT_EQ(gold(), 0);
 }
 
 TEST_F(HomeScreens, TheProfileShowsEachUnitInItsOwnPlace)

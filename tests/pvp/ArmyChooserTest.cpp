@@ -74,7 +74,12 @@ TEST_F(ArmyChooser, TheCountdownTakesTheArmyOfTheOpenChooser)
 {
     openWith({2, 0, 0, 0, 0});
     tap("Button_monster_4");
+    tap("Button_monster_3");
     runUntil([&] { return textOf("AtlasLabel_time") == "0;04"; });
+    EXPECT_FALSE(isShown("Button_fight"));
+    // A unit sent back while others stay does not offer the fight again.
+    tap("addButton_monster_3");
+    runFor(0.6f);
     EXPECT_FALSE(isShown("Button_fight"));
     runIntoBattle();
     EXPECT_EQ(DataModel::getInstance()->m_armySlots, (Army{2, 4, 0, 0, 0}));

@@ -1,6 +1,7 @@
 #include "pvp/ArenaFixture.h"
 
 #include "ProtocolSystem/MailSystem/MailSystem.h"
+#include "ProtocolSystem/PVPHeartSystem/PVPHeartSystem.h"
 #include "ProtocolSystem/RankingSystem/RankingSystem.h"
 #include "ProtocolSystem/UpGradeSystem/UpGradeSystem.h"
 #include "app/DataModel.h"
@@ -109,6 +110,17 @@ TEST_F(PvpService, AReplyThatFindsNoBattleStillPays)
     EXPECT_EQ(user().m_gold, 130);
     EXPECT_EQ(user().m_medal, 5);
     EXPECT_EQ(boss().level, 1);
+}
+
+TEST_F(PvpService, AttacksBoughtAwayFromTheArenaAreCountedAndPaid)
+{
+    loginAs({.diamonds = 500, .edit = [&](server::Player& player) { player.arena.attacks = {0, serverTime()}; }});
+    ASSERT_FALSE(runningSceneIs(SceneTag::Search));
+    PVPHeartSystem::getInstance()->sendBuyPVPHeartRequest();
+    awaitReplies();
+    EXPECT_EQ(user().m_pvpCount, 1);
+    EXPECT_LT(user().m_diamond, 500);
+    expectClientMatchesServer();
 }
 
 TEST_F(PvpService, AWholeAttackLeavesClientAndServerInAgreement)

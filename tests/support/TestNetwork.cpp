@@ -27,7 +27,9 @@ void TestNetwork::post(engine::HttpRequest request, Completion completion)
     }
     const std::size_t headerSize = IdSize + (MessageId::isLogicRequest(id) ? SessionHeaderSize : 0);
     m_sent.push_back({id, request.url, request.body, request.body.substr(headerSize)});
-    deliver([completion = std::move(completion), response = answer(m_sent.back())] { completion(response); });
+    HttpResponse response = answer(m_sent.back());
+    deliver([completion = std::move(completion), response = std::move(response)] { completion(response); },
+            std::exchange(m_nextDelayFrames, 0));
 }
 
 std::vector<int> TestNetwork::sentIds() const
@@ -62,6 +64,26 @@ void TestNetwork::replaceNextReply(int id, std::string body)
     });
 }
 
+void TestNetwork::failNowAndThen(int every, std::uint32_t seed)
+{
+    m_faultEvery = every;
+    m_faultRandom.seed(seed);
+}
+
+std::optional<HttpResponse> TestNetwork::chanceFault(const SentRequest& request)
+{
+    enum Fault { Refused, ReplyLost, ReplyLate, FaultCount };
+    constexpr int MostFramesLate = 300;
+    if (m_faultEvery <= 0 || std::uniform_int_distribution(1, m_faultEvery)(m_faultRandom) != 1) {
+        return std::nullopt;
+    }
+    switch (std::uniform_int_distribution(0, FaultCount - 1)(m_faultRandom)) {
+    case Refused: return noAnswer();
+    case ReplyLost: askServer(request); return noAnswer();
+    default: m_nextDelayFrames = std::uniform_int_distribution(1, MostFramesLate)(m_faultRandom); return std::nullopt;
+    }
+}
+
 void TestNetwork::releaseReplies()
 {
     m_isHolding = false;
@@ -90,6 +112,9 @@ HttpResponse TestNetwork::answer(const SentRequest& request)
     if (isDown) {
         return noAnswer();
     }
+    if (auto fault = chanceFault(request)) {
+        return *std::move(fault);
+    }
     auto& waiting = m_interferences[request.id];
     if (waiting.empty()) {
         return askServer(request);
@@ -108,15 +133,19 @@ HttpResponse TestNetwork::askServer(const SentRequest& request)
     return {status, std::move(body)};
 }
 
-void TestNetwork::deliver(std::function<void()> reply)
+void TestNetwork::deliver(std::function<void()> reply, int frames)
 {
     if (m_isHolding) {
         m_held.push_back(std::move(reply));
         return;
     }
     ++m_onTheirWay;
-    engine::runOnMainThread([this, reply = std::move(reply)] {
+    engine::runOnMainThread([this, reply = std::move(reply), frames]() mutable {
         --m_onTheirWay;
-        reply();
+        if (frames > 0) {
+            deliver(std::move(reply), frames - 1);
+        } else {
+            reply();
+        }
     });
 }

@@ -6,6 +6,8 @@
 
 #include <deque>
 #include <map>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -76,6 +78,10 @@ public:
 
     /// Every request fails while this is set.
     bool isDown = false;
+    /// From then on about one request in `every` goes wrong on its own: it never arrives, its reply is lost after the
+    /// server applied it, or the reply comes some seconds late. Which ones is drawn from the seed, so that a run can be
+    /// replayed.
+    void failNowAndThen(int every, std::uint32_t seed);
     /// Unless this is set, a request that the server rejects fails the test.
     bool allowsRejections = false;
 
@@ -86,7 +92,9 @@ private:
     const std::string& lastPayload(int id) const;
     engine::HttpResponse answer(const SentRequest& request);
     engine::HttpResponse askServer(const SentRequest& request);
-    void deliver(std::function<void()> reply);
+    /// After `frames` more frames than usual.
+    void deliver(std::function<void()> reply, int frames = 0);
+    std::optional<engine::HttpResponse> chanceFault(const SentRequest& request);
 
     TestServer& m_server;
     std::vector<SentRequest> m_sent;
@@ -94,4 +102,7 @@ private:
     bool m_isHolding = false;
     std::vector<std::function<void()>> m_held;
     int m_onTheirWay = 0;
+    int m_faultEvery = 0;
+    int m_nextDelayFrames = 0;
+    std::mt19937 m_faultRandom;
 };

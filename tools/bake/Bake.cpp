@@ -4,6 +4,7 @@
 #include "bake/layouts/Layouts.h"
 #include "bake/maps/Maps.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/rules/Rules.h"
 #include "bake/sound/Sounds.h"
 
 namespace bake {
@@ -29,6 +30,7 @@ int bakeContent(Bake& bake, const Path& outputFolder)
 {
     collectDrawings(bake);
     collectMaps(bake);
+    checkRules(bake);
     renderDrawings(bake);
 
     Output output(outputFolder);

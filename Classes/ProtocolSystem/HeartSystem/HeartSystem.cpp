@@ -80,6 +80,8 @@ int HeartSystem::staminaCost(int level)
 
 void HeartSystem::showStaminaShortage()
 {
+    // The login's chain runs under the wait overlay, which would cover the message and leave no way on.
+    removeWaitOverlay();
     showMessage(ConfirmId::NoEnergy, kAboveAllPopups);
 }
 

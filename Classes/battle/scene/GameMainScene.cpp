@@ -194,6 +194,8 @@ void GameMainScene::initAttackLevelInfo()
     DataModel* model = DataModel::getInstance();
     m_battleKind = BattleKind::Attack;
     m_attackTimeLeft = model->m_attackTime;
+    // Until the first second has passed, and all through the tutorial.
+    m_gameUI->setAtkTime(m_attackTimeLeft);
     model->m_castleLife = model->m_defenderCastleLevel;
     m_gameUI->setAtkLife(model->m_castleLife);
     m_gameUI->setAtkRes(UserInfo::getInstance()->m_gold);

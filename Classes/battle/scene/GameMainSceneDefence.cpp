@@ -8,6 +8,7 @@
 #include "app/BuildingId.h"
 #include "app/DataModel.h"
 #include "app/Global.h"
+#include "app/ListText.h"
 #include "app/MapLookup.h"
 #include "app/Screen.h"
 #include "app/UserInfo.h"
@@ -57,7 +58,8 @@ TeleportInfo* storedPostOf(int heroId)
 {
     std::vector<TeleportInfo>& posts = DataModel::getInstance()->m_teleports;
     for (const auto& [pointId, point] : PVPSystem::getInstance()->m_defencePoints) {
-        if (pointId > PVPDefenseInfo::HeroPointBase && point.towerKey == std::to_string(heroId)) {
+        // At a hero's point the key holds the hero's id in decimal.
+        if (pointId > PVPDefenseInfo::HeroPointBase && leadingInt(point.towerKey) == heroId) {
             const auto post =
                 std::ranges::find(posts, pointId - PVPDefenseInfo::HeroPointBase, &TeleportInfo::neutralIndex);
             return post != posts.end() ? &*post : nullptr;
@@ -86,7 +88,7 @@ void GameMainScene::onSetNetWorkDefenseData()
 {
     for (TowerButtonInfo& site : DataModel::getInstance()->m_towerSites) {
         const PVPDefenseInfo* point = findIn(PVPSystem::getInstance()->m_defencePoints, site.id);
-        if (!point || point->towerId == 0 || point->towerId >= kFirstForeignType) {
+        if (!point || point->towerId < 1 || point->towerId >= kFirstForeignType) {
             continue;
         }
         site.tower = point->towerId;

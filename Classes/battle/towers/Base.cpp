@@ -257,6 +257,12 @@ void Base::touchEndResponse()
         return;
     }
     GameMainScene& scene = battle();
+    // The lesson's site only: gold spent elsewhere could leave too little for the upgrade that the lesson waits for,
+    // and nothing else would go on.
+    if (battleModeIs(BattleMode::Campaign) && !scene.m_teachPveDone &&
+        scene.m_teachPveStep == CampaignStep::ChooseSite && m_siteId != kCampaignLessonSite) {
+        return;
+    }
     switch (m_buttonType) {
     case BaseButtonType::Empty: releaseEmptySite(); return;
     case BaseButtonType::Tower: releaseTower(); return;

@@ -1,13 +1,17 @@
+#include "app/HeroId.h"
+#include "app/LevelId.h"
 #include "app/SettingsKey.h"
 #include "app/TowerType.h"
 #include "battle/monsters/BossMonster.h"
 #include "battle/monsters/MonsterKinds.h"
 #include "battle/roles/EngineerRole.h"
 #include "battle/roles/Skill.h"
+#include "battle/towers/Base.h"
 #include "battle/towers/EngineerTower.h"
 #include "support/StagedBattle.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -195,5 +199,61 @@ TEST_F(Bosses, AFinaleThatIsLeftLeavesLaterBossesAsTheyWere)
     runUntil([&] { return worstLoss() > 0; }, 20);
     EXPECT_LT(worstLoss(), 1000);
 }
+
+struct BossLevel {
+    int level;
+    int bossId;
+    std::set<int> casts;
+};
+
+/// The bundled level of each boss, with its own map, waves and figures, and towers on every site.
+class BossLevels : public StagedBattle, public testing::WithParamInterface<BossLevel> {};
+
+TEST_P(BossLevels, TheBossCastsItsSkillsAndTheLevelEndsWithOneReport)
+{
+    const BossLevel& expected = GetParam();
+    Account account{.levelsWon = LevelId::LastCampaign};
+    for (int hero = HeroId::First; hero <= HeroId::Last; ++hero) {
+        account.heroes[hero] = {.level = 18, .weapon = 6, .skills = {5, 5, 5}};
+    }
+    account.secondHero = HeroId::Last; // the only one who can end the finale
+    loginAs(account);
+    startLevel(expected.level);
+    int built = 0;
+    for (Base* base : std::vector(battle().m_bases)) {
+        if (base->m_buttonType == BaseButtonType::Empty && !base->m_tower) {
+            static constexpr std::array kLines{TowerType::Arrow, TowerType::Engineer, TowerType::Turret};
+            build(kLines[static_cast<std::size_t>(built++) % kLines.size()], base->m_siteId, 3);
+        }
+    }
+    tap("Button_fight");
+
+    constexpr float kStep = 0.25f;
+    constexpr float kLongestBattle = 600;
+    std::set<int> bossesSeen;
+    std::set<int> casts;
+    for (float time = 0; time < kLongestBattle && !battle().childByTag(PopupTag::BattleResult); time += kStep) {
+        runFor(kStep);
+        for (const Monster* monster : registry().m_monsters) {
+            if (const auto* boss = dynamic_cast<const BossMonster*>(monster)) {
+                bossesSeen.insert(boss->m_monsterId);
+                if (boss->m_state == MonsterState::Skill) {
+                    casts.insert(boss->m_currentSkill);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(bossesSeen, std::set{expected.bossId});
+    EXPECT_EQ(casts, expected.casts);
+    EXPECT_TRUE(battle().childByTag(PopupTag::BattleResult));
+    EXPECT_EQ(m_network.countSent(MessageId::VictoryRequest), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, BossLevels,
+                         testing::Values(BossLevel{9, MonsterId::Bonecaller, {1, 2}},
+                                         BossLevel{19, MonsterId::HiveQueen, {1, 2}},
+                                         BossLevel{29, MonsterId::Hexer, {1, 2}},
+                                         BossLevel{33, MonsterId::FrostWyrm, {1, 2}},
+                                         BossLevel{39, MonsterId::CinderKing, {1, 2, 3}}));
 
 } // namespace

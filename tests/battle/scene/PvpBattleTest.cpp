@@ -1,6 +1,7 @@
 #include "ProtocolSystem/PVPSystem/PVPSystem.h"
 #include "app/LevelId.h"
 #include "app/SettingsKey.h"
+#include "app/TimeText.h"
 #include "app/TowerType.h"
 #include "app/UserInfo.h"
 #include "battle/monsters/BossMonster.h"
@@ -182,6 +183,7 @@ TEST_F(Attack, TheClockAndTheBossWaitForTheTutorial)
 
     for (const Vec2 hand : {Vec2{60, 200}, Vec2{943, 50}, Vec2{217, 55}}) {
         EXPECT_EQ(battle().m_attackTimeLeft, seconds);
+        EXPECT_EQ(textOf("AtlasLabel_time"), minutesSecondsText(seconds));
         tapAt(hand);
         runFor(2);
     }

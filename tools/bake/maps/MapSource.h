@@ -21,7 +21,8 @@ public:
     const std::vector<Line>& roads() const { return m_roads; }
     std::vector<pugi::xml_node> objects(const char* group) const;
 
-    /// Makes one picture the map's tile layer. An editor shows `editorFile`, which has one pixel to the point.
+    /// Makes one picture the map's tile layer. An editor shows `editorFile`, which has one pixel to the point; the game
+    /// shows `picture`, or nothing when it is empty.
     void setGround(const std::string& picture, const std::string& editorFile);
     std::string text() const { return xmlText(m_document); }
 

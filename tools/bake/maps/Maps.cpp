@@ -20,7 +20,11 @@ std::string viewsOf(MapSource& map)
 {
     const std::string& name = map.name();
     if (map.property("defence") == "true") {
-        return view(name + ".jpg", "2") + view(name + "_attack.jpg", "2", "<use href='#land_dusk'/>");
+        // Each mode lays its own picture over this map, so its ground layer names no picture for the game and is
+        // there for a map editor alone.
+        map.setGround("", name + "_editor.png");
+        return view(name + ".jpg", "2") + view(name + "_attack.jpg", "2", "<use href='#land_dusk'/>") +
+               view(name + "_editor.png", "1");
     }
     map.setGround(name + "_ground.png", name + "_editor.png");
     return view(name + "_ground.png", "2") + view(name + "_editor.png", "1") + view(name + ".jpg", kThumbnailDensity);

@@ -17,6 +17,9 @@ public:
     static Image fromPng(const std::string& bytes);
     std::string toPng() const;
 
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
     Pixel& at(int x, int y) { return m_pixels[index(x, y)]; }
     const Pixel& at(int x, int y) const { return m_pixels[index(x, y)]; }
 
