@@ -17,6 +17,7 @@
 #include "app/DataModel.h"
 #include "app/Global.h"
 #include "app/JsonParse.h"
+#include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "support/EngineTest.h"
 
@@ -72,6 +73,8 @@ public:
         SetUp();
         fuzz::quietenEngine();
         m_download = UpdataSystem::downloadDirectory();
+        // Ahead of the shipped content, as the game puts it on launch.
+        engine::files().addSearchPath(m_download);
         install("resVersion.json", Place::Resources, AllReplaced);
         UpdataSystem::getInstance()->readResourceVersions();
     }
