@@ -61,10 +61,13 @@ void goBackAtHome()
 {
     constexpr int kAboveWaitOverlayZ = 555559;
     const auto* open = std::ranges::find_if(kBackKeyPopups, [](int tag) { return findPopup(tag) != nullptr; });
-    if (open != kBackKeyPopups.end()) {
-        closePopup(*open);
-    } else {
+    if (open == kBackKeyPopups.end()) {
         showMessage(ConfirmId::ExitGame, kAboveWaitOverlayZ);
+    } else if (*open == PopupTag::Shop && findPopup(PopupTag::Confirm)) {
+        // The shop's messages lie on the scene above it, and go first.
+        closePopup(PopupTag::Confirm);
+    } else {
+        closePopup(*open);
     }
 }
 

@@ -203,6 +203,25 @@ TEST_F(CampaignHud, TheTutorialOpensOnlyItsOwnSiteFirst)
     EXPECT_TRUE(battle().m_teachPveDone);
 }
 
+/// A site that the lesson did not let open stays shut later too: gold spent there could leave too little for the
+/// upgrade that the lesson waits for.
+TEST_F(CampaignHud, TheTutorialsRefusedSiteStaysShut)
+{
+    createAccount({.levelsWon = 0, .tutorialsDone = false});
+    login();
+    runIntoBattle();
+    select(siteWithId(2));
+    select(siteWithId(5));
+    click("build_shell");
+    tapAt(siteWithId(5).toWorld({}) + engine::Vec2{-40, 20}); // beside the new tower, which closes its menu
+    runFor(kClickLockSeconds);
+    EXPECT_FALSE(isShown("build_arrow"));
+    select(siteWithId(5));
+    click("level_up_3");
+    tap("Button_fight");
+    EXPECT_TRUE(battle().m_teachPveDone);
+}
+
 TEST_F(CampaignHud, UnlocksASiteAndRepairsAndMansANeutralTower)
 {
     startFirstLevel();

@@ -5,7 +5,6 @@
 #include "app/ItemId.h"
 #include "app/SettingsKey.h"
 #include "proto/client_goldbox_getgold_response.pb.h"
-#include "proto/client_upgrade_castle_response.pb.h"
 #include "proto/client_upgrade_farmer_response.pb.h"
 
 namespace {
@@ -68,8 +67,7 @@ TEST_F(Buildings, RefusedUpgradesSendNothing)
 TEST_F(Buildings, ASpeedUpCostsADiamondPerFiveMinutesBegun)
 {
     loginAs({.gold = 5000, .diamonds = 10, .buildings = {{BuildingId::Castle, 2}}});
-    m_network.editNextReply<Clientupgradecastleresponse>(MessageId::UpgradeBuildingRequest,
-                                                         [](auto& reply) { reply.set_needtime(610); });
+    m_server.tables.buildings.at({BuildingId::HeroHall, 1}).secondsToNext = 610;
     upgrade(BuildingKind::HeroHall);
     EXPECT_EQ(building(BuildingKind::HeroHall).countdownText(), "10@10A");
 
@@ -79,6 +77,9 @@ TEST_F(Buildings, ASpeedUpCostsADiamondPerFiveMinutesBegun)
     EXPECT_EQ(diamonds(), 7);
     EXPECT_EQ(record(BuildingId::HeroHall).level, 2);
     EXPECT_EQ(m_network.countSent(MessageId::FinishBuildingRequest), 0);
+    expectClientMatchesServer();
+    loginAgain();
+    expectClientMatchesServer();
 }
 
 TEST_F(Buildings, ASpeedUpThatRacesTheCountdownAddsOneLevel)
@@ -169,6 +170,24 @@ TEST_F(Buildings, ACollectionAtTheGoldCapacityAgreesWithTheServer)
     EXPECT_FALSE(isShown("Panel_button"));
     EXPECT_EQ(gold(), capacity);
     expectClientMatchesServer();
+}
+
+TEST_F(Buildings, TheMineWaitsForItsPaceAndTheGoldBarForItsScale)
+{
+    loginAs({.gold = 500});
+    // As after a login that applied a finished mine upgrade before the mine's own state arrived.
+    GoldMineSystem* mine = GoldMineSystem::getInstance();
+    mine->productTime = 0;
+    mine->capacity = 1000;
+    mine->gold = 0;
+    runFor(1);
+    EXPECT_EQ(mine->gold, 0);
+
+    const float bar = widget<engine::LoadingBar>("ProgressBar_coin").percent();
+    Global::getInstance()->m_goldLimit = 0;
+    home().setCoin(gold(), 100);
+    runFor(0.5f);
+    EXPECT_EQ(widget<engine::LoadingBar>("ProgressBar_coin").percent(), bar);
 }
 
 TEST_F(Buildings, TheMineIsFetchedAtMostOnceInSixMinutes)

@@ -43,7 +43,10 @@ TEST_F(Shop, ACellIsSoldOnceAndARefreshBringsNewOnes)
     EXPECT_EQ(gold(), 15000 - price);
     EXPECT_TRUE(isShown("Image_shop_sellout3"));
     press("Button_shop3_coin");
-    expectMessage(ConfirmId::SoldOut);
+    EXPECT_EQ(openMessage(), ConfirmId::SoldOut);
+    pressBack();
+    EXPECT_EQ(openMessage(), 0);
+    EXPECT_TRUE(popupIsOpen(PopupTag::Shop));
 
     const engine::Vec2 info = centerOf(widget("Button_info_2"));
     touch(engine::TouchPhase::Began, info);
@@ -141,6 +144,7 @@ TEST_F(Shop, AShieldRunsDownAtHomeAndAnotherCanFollowIt)
     press("Button_shield");
     buy("Button_shop2_diamond");
     EXPECT_EQ(textOf("AtlasLabel_shield_time"), "35?59@");
+    expectClientMatchesServer();
     press("Button_shop1_diamond");
     expectMessage(ConfirmId::ShieldActive);
 

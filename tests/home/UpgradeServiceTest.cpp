@@ -7,6 +7,7 @@
 #include "app/ItemId.h"
 #include "app/UpgradeKind.h"
 #include "home/HomeWallet.h"
+#include "proto/client_store_sellpiece_response.pb.h"
 #include "proto/client_upgrade_skill_response.pb.h"
 
 namespace {
@@ -47,6 +48,23 @@ TEST_F(UpgradeService, PotionsWeaponsStarsAndSalesAgreeWithTheServer)
     EXPECT_EQ(service().m_bosses.at(101).starLevel, 1);
     EXPECT_EQ(service().m_bosses.at(102).piece, 0);
     expectClientMatchesServer();
+}
+
+TEST_F(UpgradeService, ARefusedSaleKeepsThePiecesAndCanBeClosed)
+{
+    loginAs({.monsters = {{2, {.isObtained = true, .pieces = 200}}}});
+    tapBuilding(BuildingKind::MonsterBuilding);
+    press("Button_goin");
+    ASSERT_TRUE(popupIsOpen(PopupTag::MonsterAtlas));
+    Clientstoresellpieceresponse refusal;
+    refusal.set_monsterid(2);
+    m_network.replaceNextReply(MessageId::SellPiecesRequest, MessageId::SellPiecesReply, refusal);
+    ShopSystem::getInstance()->sendSellPieceRequest(2);
+    settle();
+    EXPECT_EQ(openMessage(), ConfirmId::PieceSaleFailed);
+    press("Button_comfirm"); // a real touch, which the atlas must not cover
+    EXPECT_EQ(openMessage(), 0);
+    EXPECT_EQ(service().m_monsters.at(2).piece, 200);
 }
 
 TEST_F(UpgradeService, ARefusedSkillGivesBackItsLevelAndItsGold)

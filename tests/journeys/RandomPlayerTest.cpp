@@ -1,22 +1,29 @@
 // A player who touches anything, anywhere: taps, drags, pinches, the back key, the app minimised and restored, and the
 // clock jumping, which starts just before its wrap. Now and then a request goes wrong on the way. Each run must end
-// without a crash, a leak, or a screen that offers no way on. A run is replayed from its seed, for as long as wanted:
+// without a crash, a leak, or a screen that offers no way on: the screen may not stay the same too long, and every so
+// often, and at the end, the way home must be found by touches. From home the player sets off into a part of the game
+// that chance seldom reaches, and goes on at random from there. A run is replayed from its seed, for as long as wanted:
 //
 //     VALE_RANDOM_SEED=1234 VALE_RANDOM_STEPS=100000 build/bin/vale-tests --gtest_filter='*RandomPlayer*/Settled'
-#include "journeys/Journey.h"
+//
+// The start's name picks the account; a long hunt plays many seeds, each in a process of its own, for instance
+//
+//     seq 100 199 | xargs -P3 -I{} env VALE_RANDOM_SEED={} VALE_RANDOM_STEPS=20000 build/sanitize/bin/vale-tests
+//         --gtest_filter='*RandomPlayer*/Veteran'
+#include "journeys/Wayfinder.h"
 
-#include "app/ConfirmLayer.h"
-#include "app/GameMode.h"
-#include "app/Global.h"
 #include "app/LevelId.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/TextField.h"
 
+#include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <set>
+#include <span>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -35,75 +42,6 @@ constexpr int MostStepsOnOneScreen = 600;
 /// The same for the network wait overlay.
 constexpr int MostStepsUnderWaitOverlay = 200;
 constexpr std::uint32_t TwoTo31Ms = 1U << 31;
-
-struct PopupName {
-    int tag;
-    const char* name;
-};
-
-constexpr PopupName PopupNames[] = {
-    {PopupTag::BattleResult, "battle result"},
-    {PopupTag::Mail, "mail"},
-    {PopupTag::Ranking, "ranking"},
-    {PopupTag::DefenceMapChooser, "defence maps"},
-    {PopupTag::OpponentClass, "opponent class"},
-    {PopupTag::MonsterList, "monster list"},
-    {PopupTag::Workers, "workers"},
-    {PopupTag::Confirm, "message"},
-    {PopupTag::HeroUpgrade, "hero hall"},
-    {PopupTag::StatueInfo, "statue or skill"},
-    {PopupTag::LevelPanel, "level panel"},
-    {PopupTag::Help, "help"},
-    {PopupTag::Shop, "shop"},
-    {PopupTag::Tasks, "tasks"},
-    {PopupTag::MonsterAtlas, "monster atlas"},
-    {PopupTag::NoviceTip, "tip"},
-    {PopupTag::About, "about"},
-    {PopupTag::HeroChooser, "hero chooser"},
-    {PopupTag::Settings, "settings or pause"},
-    {PopupTag::NewMonster, "new monster"},
-    {PopupTag::DailyRewards, "daily rewards"},
-    {PopupTag::Profile, "profile"},
-    {PopupTag::Login, "login"},
-    {PopupTag::Register, "register"},
-    {PopupTag::ArmyChooser, "army chooser"},
-    {PopupTag::Rename, "rename"},
-    {PopupTag::CodeRewards, "code rewards"},
-    {PopupTag::BuyAttacks, "buy attacks"},
-    {PopupTag::BuildingInfo, "building info"},
-    {PopupTag::DiamondPackages, "diamond packages"},
-    {PopupTag::BuyStamina, "buy stamina"},
-    {PopupTag::BuyGold, "buy gold"},
-    {PopupTag::PieceCollect, "pieces"},
-    {PopupTag::ExpPotions, "potions"},
-    {PopupTag::BuyConfirm, "buy confirm"},
-    {PopupTag::Chest, "chest"},
-    {PopupTag::PieceSources, "piece sources"},
-    {PopupTag::SweepResult, "sweep result"},
-    {PopupTag::BuySearchTime, "buy search time"},
-    {PopupTag::UpdateMenu, "update menu"},
-    {PopupTag::Update, "update"},
-    {PopupTag::WaitOverlay, "wait overlay"},
-};
-
-std::string sceneName()
-{
-    constexpr std::pair<int, const char*> Names[] = {
-        {SceneTag::Home, "home"},         {SceneTag::WorldMap, "campaign map"}, {SceneTag::Loading, "loading"},
-        {SceneTag::Search, "pvp search"}, {SceneTag::Story, "comic"},           {SceneTag::Welcome, "welcome"},
-    };
-    const engine::Scene* scene = runningScene();
-    if (!scene) {
-        return "none";
-    }
-    if (scene->tag() == SceneTag::Battle) {
-        constexpr const char* Modes[] = {"?", "campaign", "defence map", "attack"};
-        const int mode = Global::getInstance()->m_gameMode;
-        return std::string("battle: ") + Modes[mode >= 0 && mode <= GameMode::Attack ? mode : 0];
-    }
-    const auto found = std::ranges::find(Names, scene->tag(), &std::pair<int, const char*>::first);
-    return found != std::end(Names) ? found->second : "scene " + std::to_string(scene->tag());
-}
 
 /// Where the run is, for a crash report that the test cannot write any more.
 char g_whereabouts[256] = "the random player had not started";
@@ -160,21 +98,36 @@ struct RandomRun {
     Start start;
     std::uint32_t seed;
     int steps;
+    /// What the run shows on its way, by the names that its report gives.
+    std::span<const std::string_view> mustReach;
 };
 
-/// The set that every build plays. NewPlayer once found the first lesson without a way on.
+/// What a run reaches in the first sitting of a new player, by chance or by following the lesson's hand home.
+constexpr std::string_view FirstSitting[] = {"welcome",      "comic",  "battle: first lesson", "battle result", "home",
+                                             "campaign map", "message"};
+/// What a run of a player who has the whole game open reaches, by chance or on an errand.
+constexpr std::string_view WholeGame[] = {
+    "home",          "campaign map", "level panel",    "battle: campaign",    "battle result",
+    "pvp search",    "army chooser", "battle: attack", "battle: defence map", "hero hall",
+    "monster atlas", "shop",         "mail",           "settings or pause",   "message",
+    "wait overlay",
+};
+
+/// The set that every build plays. NewPlayer once found the first lesson without a way on, and LeftTheLesson found a
+/// site that the lesson had refused open later, and gold spent there that the lesson's upgrade then lacked.
 const RandomRun FixedRuns[] = {
-    {"NewPlayer", Start::NewPlayer, 44, 3000},
-    {"NewPlayerLater", Start::NewPlayer, 1, 5000},
-    {"Settled", Start::Settled, 2, 5000},
-    {"Veteran", Start::Veteran, 3, 5000},
+    {"NewPlayer", Start::NewPlayer, 44, 1500, FirstSitting},
+    {"LeftTheLesson", Start::NewPlayer, 1005, 200, {}},
+    {"NewPlayerLater", Start::NewPlayer, 1, 2000, FirstSitting},
+    {"Settled", Start::Settled, 2, 2000, WholeGame},
+    {"Veteran", Start::Veteran, 3, 2000, WholeGame},
 };
 
-class RandomPlayer : public Journey, public testing::WithParamInterface<RandomRun> {
+class RandomPlayer : public Wayfinder, public testing::WithParamInterface<RandomRun> {
 protected:
     void SetUp() override
     {
-        Journey::SetUp();
+        Wayfinder::SetUp();
         if (m_isTracing) {
             std::setvbuf(stdout, nullptr, _IONBF, 0);
         }
@@ -201,20 +154,73 @@ protected:
                           seed, m_step, m_lastScreen.c_str());
             act();
             if (m_isTracing) {
-                std::printf("step %d, move %d: %s\n", m_step, m_move, describeScreen().c_str());
+                std::printf("step %d, %s: %s\n", m_step, MoveNames[m_move], describeScreen().c_str());
             }
             if (engine::stage().isQuitting() || m_host.wasAskedToExit) {
-                std::printf("seed %u: the game was closed at step %d by move %d, from %s\n", seed, m_step, m_move,
-                            m_lastScreen.c_str());
+                std::printf("seed %u: the game was closed at step %d by a %s, from %s\n", seed, m_step,
+                            MoveNames[m_move], m_lastScreen.c_str());
                 break;
             }
             lookAtScreen();
+            if (m_step % StepsPerErrand == StepsPerErrand - 1) {
+                goOnAnErrand();
+            }
         }
+        if (!HasFailure() && !engine::stage().isQuitting()) {
+            expectWayHome();
+        }
+        // A leak is reported after the last step.
+        std::snprintf(g_whereabouts, sizeof g_whereabouts, "\nthe random player's seed %u ended after %d steps\n", seed,
+                      m_step);
         report();
     }
 
+    void expectToHaveReached(std::span<const std::string_view> screens) const
+    {
+        for (const std::string_view screen : screens) {
+            EXPECT_TRUE(m_reached.contains(std::string(screen))) << "the run never showed the " << screen;
+        }
+    }
+
 private:
+    /// Every so often the player goes home, as far as it can tell the way, and from there somewhere that chance
+    /// seldom leads to. What happens on the way is random input as much as any other.
+    static constexpr int StepsPerErrand = 200;
+
+    void goOnAnErrand()
+    {
+        // A way in may be blocked by a request gone wrong, or by what chance did before; then it is tried again.
+        constexpr int Tries = 3;
+        const auto errand = static_cast<Errand>(m_errands++ % static_cast<int>(Errand::Count));
+        for (int tries = 0; tries < Tries && expectWayHome(); ++tries) {
+            const bool isThere = runErrand(errand);
+            lookAtScreen();
+            if (isThere) {
+                break;
+            }
+        }
+    }
+
+    bool expectWayHome()
+    {
+        std::snprintf(g_whereabouts, sizeof g_whereabouts,
+                      "\nthe random player crashed: seed %u, step %d, on its way home from %s\n", m_seed, m_step,
+                      m_lastScreen.c_str());
+        if (findWayHome()) {
+            lookAtScreen();
+            return true;
+        }
+        if (!engine::stage().isQuitting()) {
+            ADD_FAILURE() << "no way home from " << describeScreen() << " after step " << m_step << " of seed "
+                          << m_seed << "; see build/screens/random_player_lost.png";
+            saveScreen("random_player_lost");
+        }
+        return false;
+    }
+
     enum Move { TapTarget, TapAnywhere, Drag, Pinch, Back, Minimise, SmallJump, LargeJump, Wait, Type, MoveCount };
+    static constexpr const char* MoveNames[MoveCount] = {"aimed tap", "tap",        "drag",       "pinch", "back key",
+                                                         "minimise",  "small jump", "large jump", "wait",  "typing"};
 
     int pick(int count)
     {
@@ -234,6 +240,7 @@ private:
         constexpr std::array<int, MoveCount> Weights = {45, 12, 8, 3, 6, 2, 6, 1, 12, 5};
         std::discrete_distribution<int> moves(Weights.begin(), Weights.end());
         m_move = moves(m_random);
+        ++m_moveCounts[m_move];
         switch (m_move) {
         case TapTarget: {
             const auto points = targets();
@@ -347,26 +354,6 @@ private:
         return engine::Rect({}, engine::kScreenSize).contains(point);
     }
 
-    /// The buttons that close the game. A player may press them, but then the run would be over.
-    static bool quitsTheGame(const engine::Node* control)
-    {
-        const ConfirmLayer* message = nullptr;
-        for (const engine::Node* node = control; node && !message; node = node->parent()) {
-            message = dynamic_cast<const ConfirmLayer*>(node);
-        }
-        if (!message) {
-            return false;
-        }
-        const bool confirms = control->name() == "Button_comfirm";
-        switch (message->messageId()) {
-        case ConfirmId::ExitGame: return confirms;
-        case ConfirmId::RequestFailed: return control->name() == "Button_cancel";
-        case ConfirmId::UnderAttack:
-        case ConfirmId::StoreLoginFailed: return true;
-        default: return false;
-        }
-    }
-
     static bool isHarmless(std::initializer_list<Vec2> points)
     {
         return std::ranges::none_of(
@@ -401,49 +388,12 @@ private:
         }
     }
 
-    /// The scene and the popups that are shown on it, by name.
-    std::vector<std::string> screenParts() const
-    {
-        std::vector<std::string> parts{sceneName()};
-        visitShownPopups([&](const char* popup) { parts.emplace_back(popup); });
-        return parts;
-    }
-
-    void visitShownPopups(const std::function<void(const char*)>& visit) const
-    {
-        visitSceneNodes([&](const engine::Node& node) {
-            const auto found = std::ranges::find(PopupNames, node.tag(), &PopupName::tag);
-            if (found != std::end(PopupNames) && node.isShown()) {
-                visit(found->name);
-            }
-        });
-    }
-
-    void visitSceneNodes(const std::function<void(const engine::Node&)>& visit) const
-    {
-        for (const engine::Node* node : findAll<engine::Node>()) {
-            visit(*node);
-        }
-    }
-
-    std::string describeScreen() const
-    {
-        std::string description;
-        for (const std::string& part : screenParts()) {
-            description += (description.empty() ? "" : " + ") + part;
-        }
-        if (const int message = openMessage()) {
-            description += " (message " + std::to_string(message) + ")";
-        }
-        return description;
-    }
-
     /// Notes what was reached, and fails if the screen has stayed the same too long.
     void lookAtScreen()
     {
         const std::vector<std::string> parts = screenParts();
         m_reached.insert(parts.begin(), parts.end());
-        const std::string screen = describeScreen();
+        const std::string screen = describeScreen(parts);
         m_stepsOnScreen = screen == m_lastScreen ? m_stepsOnScreen + 1 : 0;
         m_lastScreen = screen;
         m_stepsUnderOverlay = popupIsOpen(PopupTag::WaitOverlay) ? m_stepsUnderOverlay + 1 : 0;
@@ -460,8 +410,17 @@ private:
         for (const std::string& part : m_reached) {
             reached += (reached.empty() ? "" : ", ") + part;
         }
-        std::printf("seed %u: %d steps, %.0f s of game time, %zu requests; reached %s\n", m_seed, m_step,
-                    static_cast<double>(elapsedMs()) / 1000, m_network.sent().size(), reached.c_str());
+        std::string moves;
+        for (int move = 0; move < MoveCount; ++move) {
+            moves += engine::format("%s%d %s", move == 0 ? "" : ", ", m_moveCounts[move], MoveNames[move]);
+        }
+        // The clock started 20 s short of one of its two turns, where it goes negative or back to 0, 2^31 ms apart.
+        constexpr double TurnMs = TwoTo31Ms;
+        std::printf(
+            "seed %u: %d steps (%s), %d errands, %.0f s of game time (the clock turned %.0f times), %zu requests; "
+            "reached %s\n",
+            m_seed, m_step, moves.c_str(), m_errands, static_cast<double>(elapsedMs()) / 1000,
+            1 + std::floor(static_cast<double>(elapsedMs()) / TurnMs), m_network.sent().size(), reached.c_str());
     }
 
     std::mt19937 m_random;
@@ -474,6 +433,8 @@ private:
     std::string m_lastScreen;
     int m_stepsOnScreen = 0;
     int m_stepsUnderOverlay = 0;
+    int m_errands = 0;
+    std::array<int, MoveCount> m_moveCounts{};
 };
 
 std::uint32_t fromEnvironment(const char* name, std::uint32_t otherwise)
@@ -486,8 +447,12 @@ TEST_P(RandomPlayer, FindsAWayOnEverywhere)
 {
     const RandomRun& run = GetParam();
     createAccount(accountFor(run.start));
-    play(fromEnvironment("VALE_RANDOM_SEED", run.seed),
-         static_cast<int>(fromEnvironment("VALE_RANDOM_STEPS", static_cast<std::uint32_t>(run.steps))));
+    const std::uint32_t seed = fromEnvironment("VALE_RANDOM_SEED", run.seed);
+    const auto steps = static_cast<int>(fromEnvironment("VALE_RANDOM_STEPS", static_cast<std::uint32_t>(run.steps)));
+    play(seed, steps);
+    if (seed == run.seed && steps == run.steps) {
+        expectToHaveReached(run.mustReach);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayer, testing::ValuesIn(FixedRuns),

@@ -1,9 +1,11 @@
 #include "pvp/ArenaFixture.h"
 
+#include "ProtocolSystem/UpGradeSystem/UpGradeSystem.h"
 #include "app/BuildingId.h"
 #include "app/ConfirmId.h"
 #include "app/DataModel.h"
 #include "app/Global.h"
+#include "app/HeroId.h"
 #include "app/PopupTag.h"
 #include "app/SettingsKey.h"
 #include "app/TeachHand.h"
@@ -30,6 +32,37 @@ void addPoint(Clientfightfightresponse& reply, int id, int tower, int level, con
 }
 
 } // namespace
+
+TEST_F(Search, TheTopBarShowsNoMoreThanItHasRoomFor)
+{
+    loginAs();
+    const auto shownPips = [&] {
+        auto pips = findAll<ImageView>();
+        std::erase_if(pips, [](const ImageView* pip) { return pip->pictureName() != "menu_pvp_tili.png"; });
+        return std::pair(std::ssize(pips),
+                         std::ranges::count_if(pips, [](const ImageView* pip) { return pip->isShown(); }));
+    };
+    struct Case {
+        int heroLevel;
+        std::ptrdiff_t pips;
+    };
+    // The server may grant more attacks than there are pips for.
+    for (const Case example : {Case{1, 5}, Case{3, 6}, Case{14, 9}, Case{15, 10}, Case{18, 10}}) {
+        UpGradeSystem::getInstance()->m_heroes.at(HeroId::Main).level = example.heroLevel;
+        user().m_pvpCount = 12;
+        enterArena();
+        EXPECT_EQ(shownPips(), std::pair(example.pips, example.pips)) << "at level " << example.heroLevel;
+    }
+
+    // A login reply without a gold capacity leaves the bar as it is.
+    Global::getInstance()->m_goldLimit = 0;
+    user().m_gold = 100;
+    enterArena();
+    const float before = widget<LoadingBar>("ProgressBar_coin").percent();
+    tap("Button_search");
+    awaitOpponent();
+    EXPECT_EQ(widget<LoadingBar>("ProgressBar_coin").percent(), before);
+}
 
 TEST_F(Search, AMatchIsPaidStoredAndShownWhenTheCloudsPart)
 {

@@ -147,6 +147,46 @@ const Breakage kBreakages[] = {
      [](Content& c) {
          objectOf(c, 3, "towerButtonInfo", "id", "3").at = {100, 200};
      }},
+    {"map_0_3.tmx: site 3: a campaign site lies clear of the HUD (at 1230, 600)",
+     [](Content& c) {
+         objectOf(c, 3, "towerButtonInfo", "id", "3").at = {1230, 600};
+     }},
+    {"map_0_3.tmx: site 3: a campaign site lies clear of the HUD (at 640, 560)",
+     [](Content& c) {
+         objectOf(c, 3, "towerButtonInfo", "id", "3").at = {640, 560};
+     }},
+    {"map_0_3.tmx: life flag: the life flag and the landmarks of a campaign map stand clear of the HUD, and the flag "
+     "clear of the towers (at 1190, 550)",
+     [](Content& c) {
+         objectOf(c, 3, "shelterInfo", "id", "5000").at = {1190, 550};
+     }},
+    {"map_0_3.tmx: life flag: the life flag and the landmarks of a campaign map stand clear of the HUD, and the flag "
+     "clear of the towers",
+     [](Content& c) {
+         objectOf(c, 3, "shelterInfo", "id", "5000").at =
+             objectOf(c, 3, "towerButtonInfo", "id", "5").at - bake::Spot{0, 90};
+     }},
+    {"map_0_3.tmx: land_cottage: the life flag and the landmarks of a campaign map stand clear of the HUD",
+     [](Content& c) {
+         for (MapObject& landmark : c.maps.at("map_0_3.tmx").groups.at("scenery")) {
+             if (landmark.name == "land_cottage") {
+                 landmark.at = {100, 190};
+             }
+         }
+     }},
+    {"map_0_50.tmx: site 4: an arena site lies clear of the HUD of an attack and of the defence (at 200, 585)",
+     [](Content& c) {
+         objectOf(c, 50, "towerButtonInfo", "id", "4").at = {200, 585};
+     }},
+    {"map_0_50.tmx: site 4: an arena site lies clear of the HUD of an attack and of the defence (at 1100, 585)",
+     [](Content& c) {
+         objectOf(c, 50, "towerButtonInfo", "id", "4").at = {1100, 585};
+     }},
+    // Only the mirrored picture of the defence puts this one under a button: the list of towers.
+    {"map_0_50.tmx: site 4: an arena site lies clear of the HUD of an attack and of the defence (at 560, 80)",
+     [](Content& c) {
+         objectOf(c, 50, "towerButtonInfo", "id", "4").at = {560, 80};
+     }},
     {"map_0_3.tmx: site 2: soldiers can rally on the road from every site",
      [](Content& c) {
          objectOf(c, 3, "towerButtonInfo", "id", "2").at = {1200, 700};

@@ -141,10 +141,10 @@ void AttackBuilding::onDamage(int damage, int /*kind*/)
     }
     if (loseLife(damage)) {
         LifeBar::hideBackground(*this);
-        setState(RoleState::Dead);
-    } else if (m_state == RoleState::Stand) {
+        setState(AttackBuildingState::Destroyed);
+    } else if (m_state == AttackBuildingState::Idle) {
         playSound(sideOf(*this).hitSound, sideOf(*this).hitSoundTable);
-        setState(RoleState::Attack);
+        setState(AttackBuildingState::Hit);
     }
     handOverLoot();
 }
@@ -173,11 +173,11 @@ void AttackBuilding::setState(int state)
     }
     m_stateTime = 0;
     m_state = state;
-    if (state == RoleState::Stand) {
+    if (state == AttackBuildingState::Idle) {
         m_armature->playIfNotCurrent(sideOf(*this).idleAnimation);
-    } else if (state == RoleState::Attack) {
+    } else if (state == AttackBuildingState::Hit) {
         m_armature->playIfNotCurrent(sideOf(*this).hitAnimation);
-    } else if (state == RoleState::Dead) {
+    } else if (state == AttackBuildingState::Destroyed) {
         collapse();
     }
 }
@@ -202,7 +202,7 @@ void AttackBuilding::onFrameEvent(const std::string& event)
     if (event == "onEndDead") {
         onEndDead();
     } else if (event == "onAttackedEnd1" || event == "onAttackedEnd2") {
-        setState(RoleState::Stand);
+        setState(AttackBuildingState::Idle);
     } else if (event == "onEnd") {
         m_smokeArmature->setVisible(true);
         m_smokeArmature->play("Animation1");

@@ -9,6 +9,15 @@ inline constexpr int GoldMine = 1;
 
 } // namespace BuildingSide
 
+/// The states that a castle or gold mine takes. Destroyed is final.
+namespace AttackBuildingState {
+
+inline constexpr int Idle = RoleState::Stand;
+inline constexpr int Hit = RoleState::Attack;
+inline constexpr int Destroyed = RoleState::Dead;
+
+} // namespace AttackBuildingState
+
 /// The castle or the gold mine of a defence map. In an attack monsters besiege it, and its gold becomes loot in step
 /// with the damage.
 class AttackBuilding : public Role {

@@ -51,17 +51,17 @@ void NeutralBoss::setState(int state)
     m_stateTime = 0;
     m_state = state;
     switch (state) {
-    case RoleState::Stand: m_armature->playIfNotCurrent("stand"); break;
-    case RoleState::Engage:
-    case RoleState::Return:
+    case NeutralBossState::Resting: m_armature->playIfNotCurrent("stand"); break;
+    case NeutralBossState::Walking:
+    case NeutralBossState::WalkingBack:
         m_armature->playIfNotCurrent("rightMove");
         faceWalk();
         break;
-    case RoleState::Attack:
+    case NeutralBossState::Fighting:
         m_stateTime = kFirstBlowTime;
         playAttack();
         break;
-    case RoleState::Dead:
+    case NeutralBossState::Dead:
         m_armature->play("dead");
         playSound(RoleSound::NeutralBoss, SoundTable::Role);
         break;
@@ -90,10 +90,10 @@ void NeutralBoss::update(float dt)
     }
     checkRangeMonster();
     switch (m_state) {
-    case RoleState::Stand: stepRest(dt); break;
-    case RoleState::Engage: stepEngage(dt); break;
-    case RoleState::Return: checkedMove(dt); break;
-    case RoleState::Attack: stepFight(dt); break;
+    case NeutralBossState::Resting: stepRest(dt); break;
+    case NeutralBossState::Walking: stepEngage(dt); break;
+    case NeutralBossState::WalkingBack: checkedMove(dt); break;
+    case NeutralBossState::Fighting: stepFight(dt); break;
     default: break;
     }
 }
@@ -111,14 +111,14 @@ void NeutralBoss::checkRangeRole()
     m_targetRole = hero;
     faceTowards(hero);
     resetAttack();
-    setState(RoleState::Hold);
+    setState(NeutralBossState::Alerted);
 }
 
 void NeutralBoss::setTargetMonster()
 {
     claimTarget();
     faceTowards(m_targetMonster);
-    setState(RoleState::Hold);
+    setState(NeutralBossState::Alerted);
 }
 
 void NeutralBoss::checkRangeMonster()
@@ -134,11 +134,11 @@ void NeutralBoss::checkRangeMonster()
 void NeutralBoss::stepRest(float dt)
 {
     if (m_targetMonster || m_targetRole) {
-        setState(RoleState::Attack);
+        setState(NeutralBossState::Fighting);
         resetAttack();
     }
     if (position() != m_stationPoint) {
-        startWalk(m_stationPoint, RoleState::Return);
+        startWalk(m_stationPoint, NeutralBossState::WalkingBack);
     } else if (regenerate(dt)) {
         m_pullSlot = 0;
     }
@@ -161,7 +161,7 @@ void NeutralBoss::stepFight(float dt)
     } else {
         dropTarget();
         m_targetRole = nullptr;
-        setState(RoleState::Stand);
+        setState(NeutralBossState::Resting);
     }
 }
 
@@ -182,15 +182,15 @@ void NeutralBoss::onDamage(int damage, int kind)
     if (isDead()) {
         return;
     }
-    if (m_state == RoleState::Hold) {
-        setState(RoleState::Attack);
+    if (m_state == NeutralBossState::Alerted) {
+        setState(NeutralBossState::Fighting);
         m_stateTime = kCounterBlowTime;
         m_attacking = false;
     }
     if (damage <= 0 || !loseLife(damage)) {
         return;
     }
-    setState(RoleState::Dead);
+    setState(NeutralBossState::Dead);
     if (m_targetMonster) {
         m_targetMonster->m_blocker = nullptr;
     }

@@ -185,7 +185,10 @@ void SectionHero::update(float dt)
         onAttack(dt);
         return;
     } else {
-        m_taunting = std::ranges::any_of(registry().m_monsters, [](Monster* monster) { return monster->m_taunted; });
+        // A taunted monster keeps its mark while it dies, but only the living hold the taunt.
+        m_taunting = std::ranges::any_of(registry().m_monsters, [](const Monster* monster) {
+            return monster->m_taunted && monster->m_state > 0 && !monster->isDead();
+        });
     }
     stepState(dt);
 }

@@ -79,6 +79,7 @@ void Base::initButton(int buttonId, int expand, int sealValue)
     if (sealValue > 0) {
         m_touchState = BaseTouchState::Sealed;
         m_sealSprite = addPicture("tower_button_seal.png", kPictureTag, true);
+        m_sealSpritePressed = addPicture("tower_button_seal.png", kPictureTag, false);
         m_buttonSprite->setVisible(false);
         m_expandSprite->setVisible(false);
     }
@@ -134,8 +135,10 @@ void Base::clearCreateTower()
 void Base::recoverBuild()
 {
     setButtonInfo(BaseTouchState::Idle, BaseButtonType::Empty);
-    if (m_sealSprite) {
-        m_sealSprite->setVisible(false);
+    for (Sprite* seal : {m_sealSprite.get(), m_sealSpritePressed.get()}) {
+        if (seal) {
+            seal->setVisible(false);
+        }
     }
 }
 
@@ -258,9 +261,12 @@ void Base::touchEndResponse()
     }
     GameMainScene& scene = battle();
     // The lesson's site only: gold spent elsewhere could leave too little for the upgrade that the lesson waits for,
-    // and nothing else would go on.
+    // and nothing else would go on. The refused site lets go of the press, or the next release of all sites would
+    // open it after all.
     if (battleModeIs(BattleMode::Campaign) && !scene.m_teachPveDone &&
         scene.m_teachPveStep == CampaignStep::ChooseSite && m_siteId != kCampaignLessonSite) {
+        m_touchState = BaseTouchState::Idle;
+        showPictures(false);
         return;
     }
     switch (m_buttonType) {

@@ -85,6 +85,7 @@ private:
     void releaseTower();
 
     engine::Strong<engine::Sprite> m_sealSprite;
+    engine::Strong<engine::Sprite> m_sealSpritePressed;
     engine::Strong<engine::Sprite> m_buttonSprite;
     engine::Strong<engine::Sprite> m_buttonSpritePressed;
     engine::Strong<engine::Sprite> m_expandSprite;

@@ -182,6 +182,26 @@ TEST_F(Heroes, ATauntDrawsWalkersInAndDoesNotRaiseTheDead)
     EXPECT_EQ(m_hero->m_hp, m_hero->m_maxHp);
 }
 
+TEST_F(Heroes, ATauntAndItsDodgeEndWhenTheLastTauntedMonsterFalls)
+{
+    field(HeroId::Dwarf);
+    const int range = std::exchange(m_hero->m_range, 0);
+    Monster* monster = dummyAt(80);
+    monster->m_speed = 50;
+    cast(HeroSkillId::Taunt);
+    m_hero->m_range = range;
+    ASSERT_TRUE(monster->m_taunted);
+
+    monster->onDamage(kDummyLife, AttackKind::Plain);
+    runFor(0.1f);
+    ASSERT_TRUE(monster->isDead()) << "still on the map in its death";
+    EXPECT_FALSE(m_hero->m_taunting);
+    m_hero->m_dodgeChance = 101;
+    const int life = m_hero->m_hp;
+    m_hero->onDamage(1, AttackKind::Plain);
+    EXPECT_EQ(m_hero->m_hp, life - 1);
+}
+
 TEST_F(Heroes, TheFireMageBurnsAndShrinks)
 {
     field(HeroId::FireMage);

@@ -190,6 +190,18 @@ TEST_F(Attack, TheClockAndTheBossWaitForTheTutorial)
     EXPECT_TRUE(Global::getBoolForKey(SettingsKey::TeachAttack));
     EXPECT_LT(battle().m_attackTimeLeft, seconds);
     EXPECT_GT(countMonsters(MonsterId::Skeleton), 0);
+    // Joining the attack sets a summoned skeleton up; a second set-up would give it a second figure and life bar,
+    // and would take it back to its lane's start.
+    for (const Monster* skeleton : registry().m_monsters) {
+        if (skeleton->m_monsterId == MonsterId::Skeleton) {
+            EXPECT_EQ(std::ranges::count_if(skeleton->children(),
+                                            [](const auto& child) {
+                                                return dynamic_cast<const engine::Armature*>(child.get()) != nullptr;
+                                            }),
+                      1);
+            EXPECT_LT(engine::distance(skeleton->position(), battle().m_boss1->position()), 150);
+        }
+    }
 }
 
 TEST_F(Attack, ABatchStopsAtTheCapacityAndTheAttackEndsWithTheArmy)
@@ -243,6 +255,28 @@ TEST_F(Attack, BossesAreTeleportedSwappedAndSucceedEachOther)
     EXPECT_FALSE(battle().m_boss2);
     EXPECT_EQ(first->m_state, MonsterState::Walk);
     EXPECT_EQ(model().m_killCounts[4], 1);
+}
+
+TEST_F(Attack, ADefenderWhoseStandIsNotOnTheMapStaysAway)
+{
+    loginAs({.gold = 2000});
+    enterAttack({1}, [] {
+        auto& heroes = PVPSystem::getInstance()->m_defenderHeroes;
+        heroes[2] = {.heroId = 2, .slot = 2, .heroLevel = 5};
+        heroes[4] = {.heroId = 4, .slot = 99, .heroLevel = 7};
+    });
+
+    ASSERT_EQ(battle().m_pvpHeroes.size(), 2U);
+    const auto& posts = model().m_teleports;
+    const auto stand = std::ranges::find(posts, 2, &TeleportInfo::neutralIndex);
+    ASSERT_NE(stand, posts.end());
+    EXPECT_EQ(battle().m_pvpHeroes[0]->position(), stand->position);
+    const SectionHero* stray = battle().m_pvpHeroes[1];
+    EXPECT_TRUE(isParked(*stray));
+    EXPECT_EQ(stray->m_stationPoint, kParkingPoint);
+    EXPECT_EQ(battle().m_attackHeroList, "2,5&4,7&");
+    runFor(3);
+    EXPECT_TRUE(isParked(*stray));
 }
 
 TEST_F(Attack, TheBurrowerDigsInAndWalksOnAfterAFight)

@@ -11,6 +11,10 @@ constexpr double kSampleStep = 6;
 /// The ground is seen at a slant, so what is round on it is this much less high than wide.
 constexpr double kSlant = 0.6;
 constexpr double kSiteClearance = 62;
+constexpr int kLifeFlagId = 5000;
+/// The life flag's cloth flies high beside its pole, where the clearing about its foot does not reach.
+constexpr Spot kFlagCloth{26, -88};
+constexpr double kFlagClothClearance = 34;
 
 struct Clearing {
     Spot center;
@@ -22,6 +26,11 @@ struct Plant {
     std::string drawing;
     double scale;
 };
+
+int idOf(pugi::xml_node object)
+{
+    return object.child("properties").find_child_by_attribute("name", "id").attribute("value").as_int();
+}
 
 /// A distance as it would be on the ground.
 double slantedDistance(Spot one, Spot other)
@@ -49,6 +58,9 @@ public:
         for (const char* group : {"towerButtonInfo", "teleportInfo", "shelterInfo"}) {
             for (const pugi::xml_node object : m_map.objects(group)) {
                 m_clearings.push_back({spotOf(object), kSiteClearance});
+                if (idOf(object) == kLifeFlagId) {
+                    m_clearings.push_back({spotOf(object) + kFlagCloth, kFlagClothClearance});
+                }
             }
         }
         for (const pugi::xml_node object : m_map.objects("keepClear")) {

@@ -7,7 +7,7 @@
 namespace bake {
 
 /// Change it when the same map and land would be painted otherwise.
-inline constexpr const char* kPainterVersion = "1";
+inline constexpr const char* kPainterVersion = "2";
 
 /// SVG elements for the whole map. `land` is an entry of maps/lands.json.
 std::string paintGround(const MapSource& map, const Json& land);

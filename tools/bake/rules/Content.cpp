@@ -121,6 +121,7 @@ GameMap::GameMap(std::string mapName, const std::string& text) : name(std::move(
         std::vector<MapObject>& objects = groups[group.attribute("name").value()];
         for (const pugi::xml_node element : group.children("object")) {
             MapObject& object = objects.emplace_back();
+            object.name = element.attribute("name").value();
             object.at = {element.attribute("x").as_double(), height - element.attribute("y").as_double()};
             for (const pugi::xml_node property : element.child("properties").children("property")) {
                 object.properties[property.attribute("name").value()] = property.attribute("value").value();

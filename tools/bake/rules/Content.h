@@ -45,6 +45,8 @@ private:
 };
 
 struct MapObject {
+    /// The object's own name, which for a landmark of the scenery is its drawing.
+    std::string name;
     Spot at;
     std::map<std::string, std::string> properties;
     /// A polyline's points, placed on the map.

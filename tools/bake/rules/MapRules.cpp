@@ -44,17 +44,52 @@ struct Box {
     double top;
 };
 
-/// Where the campaign's HUD always stands: lives, gold and waves; the clock; the level and pause; the hero and its
-/// skills.
-constexpr Box kCampaignHud[] = {{10, 655, 490, 720}, {555, 655, 725, 720}, {1035, 655, 1270, 720}, {0, 0, 240, 235}};
+/// Where the campaign's HUD stands: lives, gold and waves; the clock, with the button that calls the first wave below
+/// it; the level; the pause button, which hangs lower; the hero and its skills.
+constexpr Box kCampaignHud[] = {{10, 655, 490, 720},    {555, 655, 725, 720},   {550, 600, 730, 670},
+                                {1035, 655, 1180, 720}, {1190, 630, 1272, 720}, {0, 0, 240, 235}};
+/// The HUD of an attack on the arena map, which shows the map as its file has it: the two players' boards, the
+/// clock, the hero and its skills, the retreat button, the army and its count.
+constexpr Box kAttackHud[] = {{8, 610, 360, 714}, {920, 610, 1272, 714}, {560, 667, 720, 713},
+                              {0, 0, 366, 140},   {736, 14, 876, 74},    {900, 10, 1272, 90}};
+/// The HUD of the own defence, which shows the arena map mirrored: gold and diamonds, the finish button and the
+/// list of towers to place.
+constexpr Box kDefenceHud[] = {{25, 662, 475, 708}, {1085, 15, 1260, 85}, {465, 2, 755, 92}};
 /// A site's pad reaches this far about its point, and its flag rises above.
 constexpr double kPadHalfWidth = 45;
 constexpr double kPadBelow = 25;
 constexpr double kPadAbove = 60;
+/// The life flag rises from its foot, with its cloth to the right of the pole.
+constexpr Box kLifeFlag{-12, 0, 52, 112};
+/// The body of a landmark of the scenery, about its foot: what must show of it.
+constexpr Box kLandmark{-35, 0, 35, 60};
+/// How high a finished tower rises above its site's point.
+constexpr double kTowerAbove = 90;
+constexpr int kLifeFlagId = 5000;
 
 bool overlap(const Box& one, const Box& other)
 {
     return one.left < other.right && other.left < one.right && one.bottom < other.top && other.bottom < one.top;
+}
+
+Box placed(const Box& box, Spot at)
+{
+    return {at.real() + box.left, at.imag() + box.bottom, at.real() + box.right, at.imag() + box.top};
+}
+
+Box mirrored(const Box& box)
+{
+    return {kMapWidth - box.right, box.bottom, kMapWidth - box.left, box.top};
+}
+
+Box padOf(const MapObject& site, double above = kPadAbove)
+{
+    return placed({-kPadHalfWidth, -kPadBelow, kPadHalfWidth, above}, site.at);
+}
+
+bool underAny(std::span<const Box> hud, const Box& box)
+{
+    return std::ranges::any_of(hud, [&](const Box& each) { return overlap(box, each); });
 }
 
 std::string placeOf(const GameMap& map, const std::string& what)
@@ -376,13 +411,43 @@ const Rule kRules[] = {
      [](const Content& content, Faults& faults) {
          eachMap(content, true, [&](const GameMap& map) {
              for (const MapObject& site : map.group("towerButtonInfo")) {
-                 const Box pad{site.at.real() - kPadHalfWidth, site.at.imag() - kPadBelow,
-                               site.at.real() + kPadHalfWidth, site.at.imag() + kPadAbove};
-                 if (std::ranges::any_of(kCampaignHud, [&](const Box& hud) { return overlap(pad, hud); })) {
+                 if (underAny(kCampaignHud, padOf(site))) {
                      faults.at(placeOf(map, siteName(site)), spotText(site.at));
                  }
              }
          });
+     }},
+    {"the life flag and the landmarks of a campaign map stand clear of the HUD, and the flag clear of the towers",
+     [](const Content& content, Faults& faults) {
+         eachMap(content, true, [&](const GameMap& map) {
+             for (const MapObject& shelter : map.group("shelterInfo")) {
+                 if (shelter.number("id") != kLifeFlagId) {
+                     continue;
+                 }
+                 const Box flag = placed(kLifeFlag, shelter.at);
+                 const bool underTower = std::ranges::any_of(map.group("towerButtonInfo"), [&](const MapObject& site) {
+                     return overlap(flag, padOf(site, kTowerAbove));
+                 });
+                 if (underTower || underAny(kCampaignHud, flag)) {
+                     faults.at(placeOf(map, "life flag"), spotText(shelter.at));
+                 }
+             }
+             for (const MapObject& landmark : map.group("scenery")) {
+                 if (!landmark.name.empty() && underAny(kCampaignHud, placed(kLandmark, landmark.at))) {
+                     faults.at(placeOf(map, landmark.name), spotText(landmark.at));
+                 }
+             }
+         });
+     }},
+    {"an arena site lies clear of the HUD of an attack and of the defence",
+     [](const Content& content, Faults& faults) {
+         const GameMap& arena = arenaOf(content);
+         for (const MapObject& site : arena.group("towerButtonInfo")) {
+             const Box pad = padOf(site);
+             if (underAny(kAttackHud, pad) || underAny(kDefenceHud, mirrored(pad))) {
+                 faults.at(placeOf(arena, siteName(site)), spotText(site.at));
+             }
+         }
      }},
     {"soldiers can rally on the road from every site",
      [](const Content& content, Faults& faults) {
