@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -69,6 +70,8 @@ std::vector<fs::path> extractAll(const fs::path& zipFile, const fs::path& direct
         throw std::runtime_error("the package holds too many files");
     }
     std::vector<fs::path> files;
+    // A name that comes twice would be moved over the game twice, and the first move's copy of the old file lost.
+    std::set<fs::path> seen;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         const char* text = zip_get_name(archive.get(), index, 0);
         const fs::path name = text != nullptr ? text : "";
@@ -76,6 +79,9 @@ std::vector<fs::path> extractAll(const fs::path& zipFile, const fs::path& direct
             throw std::runtime_error("the package may not hold \"" + name.string() + '"');
         }
         if (name.has_filename()) {
+            if (!seen.insert(name.lexically_normal()).second) {
+                throw std::runtime_error("the package holds \"" + name.string() + "\" twice");
+            }
             extractFile(archive.get(), index, directory / name, maxBytes);
             files.push_back(name);
         }

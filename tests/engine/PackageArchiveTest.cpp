@@ -19,6 +19,8 @@ TEST(PackageArchive, OneBadEntryLeavesTheOldFiles)
         {"huge", std::string(2000, 'x')},
         // Unpacks well, and fails only when it is moved over the folder of that name.
         {"folder", "x"},
+        // Another name for a file that the package already holds.
+        {"./kept", "x"},
     };
     for (const ZipEntry& bad : badEntries) {
         SCOPED_TRACE(bad.name);

@@ -17,6 +17,7 @@
 #include "app/DataModel.h"
 #include "app/Global.h"
 #include "app/JsonParse.h"
+#include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "support/EngineTest.h"
 
@@ -72,6 +73,8 @@ public:
         SetUp();
         fuzz::quietenEngine();
         m_download = UpdataSystem::downloadDirectory();
+        // Ahead of the shipped content, as the game puts it on launch.
+        engine::files().addSearchPath(m_download);
         install("resVersion.json", Place::Resources, AllReplaced);
         UpdataSystem::getInstance()->readResourceVersions();
     }
@@ -126,11 +129,11 @@ private:
 
 void fuzz::downloadedTable(Input input)
 {
+    // Made once and never destroyed: the game's singletons live as long as the process.
+    static InstalledPackage* const package = new InstalledPackage;
     if (input.empty()) {
         return;
     }
-    // Made once and never destroyed: the game's singletons live as long as the process.
-    static InstalledPackage* const package = new InstalledPackage;
     const Table& table = Tables[input[0] % std::size(Tables)];
     package->read(table, {reinterpret_cast<const char*>(input.data()) + 1, input.size() - 1});
 }

@@ -13,3 +13,11 @@ void fuzz::quietenEngine()
         }
     });
 }
+
+/// Fontconfig reads its configuration when the first character comes that the game's own font lacks, and keeps some
+/// of it where the leak checker cannot see it. The engine frees it on shutdown, but the entries' games are never shut
+/// down, neither in a fuzz target nor in the tests' replay of the kept cases.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

@@ -24,8 +24,14 @@ void quietenEngine();
 
 } // namespace fuzz
 
-/// Makes a fuzz target of an entry.
+/// Makes a fuzz target of an entry. An empty input before the first one starts what starts once, which the leak
+/// checker would otherwise charge to the first input.
 #define VALE_FUZZ_TARGET(entry)                                                                                        \
+    extern "C" int LLVMFuzzerInitialize(int*, char***)                                                                 \
+    {                                                                                                                  \
+        entry({});                                                                                                     \
+        return 0;                                                                                                      \
+    }                                                                                                                  \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)                                  \
     {                                                                                                                  \
         entry({data, size});                                                                                           \

@@ -9,6 +9,7 @@
 #include "FuzzEntries.h"
 
 #include "ProtocolSystem/HeartSystem/HeartSystem.h"
+#include "ProtocolSystem/ProtocolManager.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "home/MenuScene.h"
@@ -38,10 +39,13 @@ public:
 
     void answer(std::string_view body)
     {
+        // An earlier input may have named another server in a login reply, or none.
+        ProtocolManager::sharedProtocolManager()->setNetWorkServerUrl(TestServer::Address);
         m_network.replaceNextReply(MessageId::StaminaDataRequest, std::string(body));
         HeartSystem::getInstance()->sendHeartDataRequest();
         runFrames(FramesPerInput);
         comeHome();
+        m_network.forgetSent();
         engine::takeContentProblems();
     }
 
