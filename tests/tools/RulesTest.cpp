@@ -70,6 +70,12 @@ const Breakage kBreakages[] = {
      [](Content& c) {
          set(c, "monster.json", 0, "dropLevels", {0, "4,6,14"});
      }},
+    {"monster.json: row 1: a ground monster shoots from no further than heroes 1 and 2 and the guardian see (reach "
+     "155, sight 150)",
+     [](Content& c) { set(c, "monster.json", 0, "range", {130}); }},
+    {"monster.json: row 19: a ground monster shoots from no further than heroes 1 and 2 and the guardian see (reach "
+     "150, sight 140)",
+     [](Content& c) { set(c, "role.json", 8, "range", {140}); }},
     {"level.json: row 1: a level that drops a monster's piece is one of the monster's drop levels",
      [](Content& c) { set(c, "level.json", 0, "dropItem1", {10001}); }},
     {"hero.json: heroes 1-5 have levels 0 to 18 (no row 5, 18)",

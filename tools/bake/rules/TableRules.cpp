@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
+#include <tuple>
 
 namespace bake {
 
@@ -25,6 +27,12 @@ constexpr double kLongestAttackInterval = 3;
 constexpr int kMonsterPieceBase = 10000;
 /// The deceleration tower halves a monster's speed.
 constexpr int kSlowPercent = 50;
+/// An ordinary monster's range is drawn up to this much further or nearer, so that shooters stop apart.
+constexpr double kRangeSpread = 25;
+/// Fliers close in on their target rather than stop on the road to shoot.
+constexpr int kFlyingMonster = 9;
+constexpr int kFlyingBoss = 104;
+constexpr int kGuardianRole = 5;
 
 bool whole(double number)
 {
@@ -98,6 +106,21 @@ double mostAdded(const Content& content, int skill, const char* column)
         most = std::max(most, upgrades.number(row, column));
     }
     return most;
+}
+
+/// How near heroes 1 and 2 and the guardian must come to a monster to fight it at their lowest level.
+double shortestSight(const Content& content)
+{
+    const Table& heroes = content.table("hero.json");
+    const Table& roles = content.table("role.json");
+    double sight = std::numeric_limits<double>::max();
+    for (const auto& [table, column, key] :
+         {std::tuple{&heroes, "id", 1}, std::tuple{&heroes, "id", 2}, std::tuple{&roles, "type", kGuardianRole}}) {
+        for (const std::size_t row : table->rowsWith(column, key)) {
+            sight = std::min(sight, table->number(row, "range"));
+        }
+    }
+    return sight;
 }
 
 std::optional<std::size_t> skillRow(const Content& content, int skill)
@@ -290,6 +313,22 @@ const Rule kRules[] = {
                  return range == 0 || range > 25;
              },
              "range", faults);
+     }},
+    // A ground shooter stops for whatever it can reach; one that reaches further than its target sees is never fought,
+    // and the wave stands still until the time runs out.
+    {"a ground monster shoots from no further than heroes 1 and 2 and the guardian see",
+     [](const Content& content, Faults& faults) {
+         const Table& monsters = content.table("monster.json");
+         const double sight = shortestSight(content);
+         for (std::size_t row = 0; row < monsters.size(); ++row) {
+             const double id = monsters.number(row, "id");
+             const double range = monsters.number(row, "range");
+             if (range <= 0 || id == kFlyingMonster || id == kFlyingBoss) {
+                 continue;
+             }
+             const double reach = range + (isBoss(id) ? 0 : kRangeSpread);
+             faults.expectRow(reach <= sight, monsters, row, "reach " + shown(reach) + ", sight " + shown(sight));
+         }
      }},
     {"a monster takes at least one seat",
      [](const Content& content, Faults& faults) {
