@@ -161,18 +161,23 @@ const Breakage kBreakages[] = {
      [](Content& c) {
          objectOf(c, 3, "towerButtonInfo", "id", "3").at = {640, 560};
      }},
-    {"map_0_3.tmx: life flag: the life flag and the landmarks of a campaign map stand clear of the HUD, and the flag "
-     "clear of the towers (at 1190, 550)",
+    {"map_0_3.tmx: life flag: the life flag, the tunnels and the landmarks of a campaign map stand clear of the HUD, "
+     "and the flag clear of the towers (at 1190, 550)",
      [](Content& c) {
          objectOf(c, 3, "shelterInfo", "id", "5000").at = {1190, 550};
      }},
-    {"map_0_3.tmx: life flag: the life flag and the landmarks of a campaign map stand clear of the HUD, and the flag "
-     "clear of the towers",
+    {"map_0_3.tmx: life flag: the life flag, the tunnels and the landmarks of a campaign map stand clear of the HUD, "
+     "and the flag clear of the towers",
      [](Content& c) {
          objectOf(c, 3, "shelterInfo", "id", "5000").at =
              objectOf(c, 3, "towerButtonInfo", "id", "5").at - bake::Spot{0, 90};
      }},
-    {"map_0_3.tmx: land_cottage: the life flag and the landmarks of a campaign map stand clear of the HUD",
+    {"map_0_10.tmx: tunnel: the life flag, the tunnels and the landmarks of a campaign map stand clear of the HUD, "
+     "and the flag clear of the towers (at 550, 465)",
+     [](Content& c) {
+         objectOf(c, 10, "shelterInfo", "id", "1").at = {550, 465};
+     }},
+    {"map_0_3.tmx: land_cottage: the life flag, the tunnels and the landmarks of a campaign map stand clear of the HUD",
      [](Content& c) {
          for (MapObject& landmark : c.maps.at("map_0_3.tmx").groups.at("scenery")) {
              if (landmark.name == "land_cottage") {

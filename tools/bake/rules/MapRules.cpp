@@ -63,6 +63,9 @@ constexpr double kPadAbove = 60;
 constexpr Box kLifeFlag{-12, 0, 52, 112};
 /// The body of a landmark of the scenery, about its foot: what must show of it.
 constexpr Box kLandmark{-35, 0, 35, 60};
+/// The hill over a tunnel, from the bottom left corner of its picture.
+constexpr Box kHill{16, 13, 284, 187};
+constexpr int kHillId = 1;
 /// How high a finished tower rises above its site's point.
 constexpr double kTowerAbove = 90;
 constexpr int kLifeFlagId = 5000;
@@ -417,10 +420,14 @@ const Rule kRules[] = {
              }
          });
      }},
-    {"the life flag and the landmarks of a campaign map stand clear of the HUD, and the flag clear of the towers",
+    {"the life flag, the tunnels and the landmarks of a campaign map stand clear of the HUD, and the flag clear of "
+     "the towers",
      [](const Content& content, Faults& faults) {
          eachMap(content, true, [&](const GameMap& map) {
              for (const MapObject& shelter : map.group("shelterInfo")) {
+                 if (shelter.number("id") == kHillId && underAny(kCampaignHud, placed(kHill, shelter.at))) {
+                     faults.at(placeOf(map, "tunnel"), spotText(shelter.at));
+                 }
                  if (shelter.number("id") != kLifeFlagId) {
                      continue;
                  }
