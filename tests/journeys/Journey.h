@@ -30,9 +30,13 @@ protected:
         pause();
     }
 
+    /// An upgrade that ends meanwhile closes whichever building's panel is open, so a player taps again.
     void enter(int buildingKind)
     {
-        tapBuilding(buildingKind);
+        constexpr int kMostTaps = 3;
+        for (int taps = 0; taps < kMostTaps && !building(buildingKind).m_chosen; ++taps) {
+            tapBuilding(buildingKind);
+        }
         press("Button_goin");
     }
 
