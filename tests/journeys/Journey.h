@@ -5,6 +5,7 @@
 #include "app/TeachHand.h"
 #include "battle/scene/GameMainScene.h"
 #include "battle/towers/Base.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "home/HomeTest.h"
 
 class Journey : public HomeTest {
@@ -30,14 +31,22 @@ protected:
         pause();
     }
 
-    /// An upgrade that ends meanwhile closes whichever building's panel is open, so a player taps again.
+    /// An upgrade that ends closes the open panel, also one opened while the end's reply was on its way, which leaves
+    /// the building chosen without it. A player taps again: once to let the building go, once to choose it anew.
     void enter(int buildingKind)
     {
-        constexpr int kMostTaps = 3;
-        for (int taps = 0; taps < kMostTaps && !building(buildingKind).m_chosen; ++taps) {
+        constexpr int kMostTaps = 4;
+        for (int taps = 0; taps < kMostTaps && !canGoInto(buildingKind); ++taps) {
             tapBuilding(buildingKind);
         }
         press("Button_goin");
+    }
+
+    bool canGoInto(int buildingKind) const
+    {
+        const engine::Node* button = findNode("Button_goin");
+        return building(buildingKind).m_chosen && button &&
+               engine::stage().touches().controlAt(centerOf(*button)) == button;
     }
 
     std::vector<TeachHand*> shownHands() const
