@@ -66,6 +66,9 @@ const Breakage kBreakages[] = {
      }},
     {"no table goldMine.json", [](Content& c) { c.tables.erase("goldMine.json"); }},
     {"monster.json: row 1: groupSize is 1 (is 2)", [](Content& c) { set(c, "monster.json", 0, "groupSize", {2}); }},
+    {"monster.json: row 10: monsters 1-9 cost the same to send at every star (monster 2 costs 17 at star 3 and 14 at "
+     "star 1 in row 8)",
+     [](Content& c) { set(c, "monster.json", 9, "sendCost", {17}); }},
     {"monster.json: row 1: a monster's drop levels drop its piece in level.json (level 13 drops no 10001)",
      [](Content& c) {
          set(c, "monster.json", 0, "dropLevels", {0, "4,6,14"});

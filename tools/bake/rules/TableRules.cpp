@@ -352,6 +352,28 @@ const Rule kRules[] = {
              }
          }
      }},
+    // The den shows the cost of the monster's star row while an attack charges its level-1 row, so each row is
+    // measured against that one.
+    {"monsters 1-9 cost the same to send at every star",
+     [](const Content& content, Faults& faults) {
+         const Table& monsters = content.table("monster.json");
+         for (int monster = 1; monster <= 9; ++monster) {
+             const auto rows = monsters.rowsWith("id", monster);
+             if (rows.empty()) {
+                 continue;
+             }
+             const std::size_t charged = monsters.find({{"id", monster}, {"level", 1}}).value_or(rows.front());
+             const auto costAt = [&](std::size_t row) {
+                 return shown(monsters.number(row, "sendCost")) + " at star " + shown(monsters.number(row, "level"));
+             };
+             for (const std::size_t row : rows) {
+                 faults.expectRow(monsters.number(row, "sendCost") == monsters.number(charged, "sendCost"), monsters,
+                                  row,
+                                  "monster " + std::to_string(monster) + " costs " + costAt(row) + " and " +
+                                      costAt(charged) + " in row " + std::to_string(charged + 1));
+             }
+         }
+     }},
     {"monster 7's skill takes a fraction of life and has a cooldown",
      [](const Content& content, Faults& faults) {
          const Table& skills = content.table("monsterSkill.json");
