@@ -7,6 +7,7 @@
 #include "engine/io/CurlHttpClient.h"
 #include "proto/client_clientlogin_login_response.pb.h"
 #include "proto/client_clientlogin_validate_response.pb.h"
+#include "proto/client_heart_use_response.pb.h"
 #include "proto/login_gameversion_check_request.pb.h"
 #include "server/LocalServer.h"
 #include "support/GameTest.h"
@@ -155,14 +156,38 @@ TEST_F(StartUp, TheRetryRepeatsBothTheGoldCorrectionAndTheChain)
     expectClientMatchesServer();
 }
 
-TEST_F(StartUp, ANewPlayerWithoutStaminaIsToldSoAndGoesHome)
+struct FirstSpend {
+    /// Too little stamina on the game's own count, or enough there and the server refuses.
+    bool isRefused;
+    const char* button;
+};
+
+void PrintTo(const FirstSpend& spend, std::ostream* out)
 {
-    createAccount({.levelsWon = 0, .stamina = 0, .tutorialsDone = false});
+    *out << (spend.isRefused ? "refused, " : "short, ") << spend.button;
+}
+
+class ANewPlayerWithoutStamina : public StartUp, public WithParamInterface<FirstSpend> {};
+
+TEST_P(ANewPlayerWithoutStamina, IsToldSoOnTheWelcomeSceneAndEitherButtonGoesHome)
+{
+    const FirstSpend& spend = GetParam();
+    createAccount(
+        {.levelsWon = 0, .stamina = spend.isRefused ? std::nullopt : std::optional(0), .tutorialsDone = false});
+    if (spend.isRefused) {
+        m_network.replaceNextReply(MessageId::UseStaminaRequest, MessageId::UseStaminaReply, Clientheartuseresponse());
+    }
     launch();
     runUntil([&] { return openMessage() == ConfirmId::NoEnergy; });
-    tap("Button_comfirm");
+    EXPECT_TRUE(runningSceneIs(SceneTag::Welcome));
+    EXPECT_EQ(m_network.countSent(MessageId::UseStaminaRequest), spend.isRefused ? 1 : 0);
+    tap(spend.button);
     runIntoScene(SceneTag::Home);
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ANewPlayerWithoutStamina,
+                         Values(FirstSpend{false, "Button_comfirm"}, FirstSpend{true, "Button_comfirm"},
+                                FirstSpend{true, "Button_cancel"}));
 
 TEST_F(StartUp, TheReturnFromTheBackgroundRefreshesTheHomeBase)
 {

@@ -169,6 +169,27 @@ TEST_F(Bosses, OnlyTheFifthHeroEndsTheFinale)
     EXPECT_EQ(model().m_bossScriptPhase, 0);
 }
 
+TEST_F(Bosses, ABossFelledWithLifeLeftStaysDownWhenItsSoldiersAreCalledAway)
+{
+    meet(MonsterId::Hexer);
+    ASSERT_TRUE(runUntil([&] { return m_boss->m_state == MonsterState::Melee; }, 5));
+    tapAt(m_barracks->position());
+    runFor(1);
+    tap("rally");
+
+    // The finale's script fells a boss with its life left; the finger that moves the flag lifts in the next frame.
+    const engine::Weak<Monster> boss = m_boss;
+    constexpr engine::Vec2 kNewRally{690, 450};
+    touch(engine::TouchPhase::Began, kNewRally);
+    m_boss->setState(MonsterState::Dead);
+    touch(engine::TouchPhase::Ended, kNewRally);
+    ASSERT_EQ(m_barracks->m_rallyPoint, kNewRally);
+
+    EXPECT_EQ(boss->m_state, MonsterState::Dead);
+    runFor(4);
+    EXPECT_FALSE(boss) << "still on the map";
+}
+
 TEST_F(Bosses, AFinaleThatIsLeftLeavesLaterBossesAsTheyWere)
 {
     stage("[1, 105, 1, 1, 1, 2, 1, 0, 0, 0, 0, 0]");

@@ -109,6 +109,30 @@ TEST_F(DefenceEditor, TheLastAttackIsReplayedOnceAndItsGoldCanBeCollected)
     EXPECT_EQ(UserInfo::getInstance()->m_gold, 140);
 }
 
+TEST_F(DefenceEditor, ARefusedCollectionAtTheCapacityTakesBackOnlyWhatFitted)
+{
+    loginAs();
+    const int capacity = Global::getInstance()->m_goldLimit;
+    UserInfo::getInstance()->m_gold = capacity - 50;
+    // The server knows of no kills, and so refuses to pay.
+    PVPSystem::getInstance()->m_defenceKill = 3;
+    PVPSystem::getInstance()->m_defenceGold = 200;
+    openEditor();
+
+    m_network.holdReplies();
+    tapAt(findAll<GoldPVP>().at(0)->position());
+    runFor(1);
+    EXPECT_EQ(UserInfo::getInstance()->m_gold, capacity);
+    EXPECT_EQ(textOf("AtlasLabel_atk"), std::to_string(capacity));
+
+    m_network.releaseReplies();
+    awaitReplies();
+    runFor(1);
+    EXPECT_EQ(UserInfo::getInstance()->m_gold, capacity - 50);
+    EXPECT_EQ(textOf("AtlasLabel_atk"), std::to_string(capacity - 50));
+    EXPECT_EQ(PVPSystem::getInstance()->m_defenceGold, 200);
+}
+
 TEST_F(DefenceEditor, AReloginFromInsideATowersUpdateLeadsHome)
 {
     loginAs({.gold = 1000});
