@@ -25,8 +25,11 @@ public:
     void bossUpgradeLevelCallBack();
     /// After a weapon upgrade; this charges its price.
     void heroEquipUpgradeCallBack();
-    /// After a grade upgrade or a sale of the boss's pieces.
+    /// After a grade upgrade.
     void bossClassUpgradeCallBack(int bossId);
+    /// After the store service has sold the selected boss's pieces and credited their gold. The marks stay as they
+    /// are until the next upgrade.
+    void bossPiecesSoldCallBack();
 
     void removePopups(int tag);
     /// Fades the string "tip_heroupgrade_<number>" in and out, unless a tip is showing.

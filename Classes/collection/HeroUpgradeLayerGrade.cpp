@@ -122,6 +122,11 @@ void HeroUpgradeLayer::bossClassUpgradeCallBack(int changedBossId)
     }
 }
 
+void HeroUpgradeLayer::bossPiecesSoldCallBack()
+{
+    showGrade();
+}
+
 void HeroUpgradeLayer::checkBossMarks()
 {
     for (int id = MonsterId::FirstBoss; id <= MonsterId::LastBoss; ++id) {

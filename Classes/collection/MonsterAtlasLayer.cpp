@@ -84,7 +84,11 @@ void MonsterAtlasLayer::initSelectors()
 
 void MonsterAtlasLayer::bindButtons()
 {
-    onTap(find("Button_close"), UiSound::Close, [this] { close(); });
+    // Only the atlas that the upgrade service opened, which has the tag, can be closed.
+    onTap(find("Button_close"), UiSound::Close, [this] {
+        hideTeachHand();
+        closePopup(PopupTag::MonsterAtlas);
+    });
     onTap(find("Button_fight"), [this] { ShopSystem::getInstance()->sendBuyMonsterMessage(m_selectedMonster); });
     onTap(find("Button_upgrade"), UiSound::Click, [this] { onUpgradeTapped(); });
     onTap(find("Button_exchange"), [this] { onExchangeTapped(); });

@@ -151,8 +151,5 @@ void TowerButton::onFrameEvent(const std::string& event)
 void TowerButton::stand()
 {
     m_armature->setColor(m_focused ? m_normalColor : UnfocusedTint);
-    // The two towers that have no levels just go on standing.
-    if (m_kind != TowerType::Deceleration && m_kind != TowerType::Intercept) {
-        m_armature->play(format("towerStand_%d", m_level));
-    }
+    m_armature->play(format("towerStand_%d", m_level));
 }

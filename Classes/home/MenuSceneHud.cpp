@@ -8,9 +8,12 @@
 #include "ProtocolSystem/RankingSystem/RankingSystem.h"
 #include "ProtocolSystem/ShopSystem/ShopSystem.h"
 #include "ProtocolSystem/TaskSystem/TaskSystem.h"
+#include "ProtocolSystem/UpGradeSystem/UpGradeSystem.h"
 #include "app/ConfirmId.h"
 #include "app/Global.h"
+#include "app/HeroId.h"
 #include "app/ListText.h"
+#include "app/MapLookup.h"
 #include "app/PopupTag.h"
 #include "app/Screen.h"
 #include "app/SoundManager.h"
@@ -191,9 +194,13 @@ void MenuScene::changehead()
 void MenuScene::setLevel()
 {
     const PlayerLevel player = PlayerLevel::current();
-    m_ui->find<TextWidget>("AtlasLabel_lv")->setNumber(player.level);
     auto* experience = m_ui->find<TextWidget>("AtlasLabel_exp");
     experience->setText(player.text());
+    // Until the main hero's record has come, the rest shows what it showed.
+    if (!findIn(UpGradeSystem::getInstance()->m_heroes, HeroId::Main)) {
+        return;
+    }
+    m_ui->find<TextWidget>("AtlasLabel_lv")->setNumber(player.level);
     experience->setVisible(!player.isTop());
     m_ui->find("BitmapLabel_max")->setVisible(player.isTop());
     m_ui->find<LoadingBar>("ProgressBar_exp")->setPercent(player.percent());

@@ -126,8 +126,11 @@ void MenuScene::displayAssistButton(int kind)
 
 void MenuScene::showPanel(int kind)
 {
-    m_assistPanel->setEnabled(true);
-    m_panelHand->setVisible(isPanelHandOn(kind));
+    // Choosing another building while the panel is open leaves its hand as it was.
+    if (!m_assistPanel->isEnabled()) {
+        m_assistPanel->setEnabled(true);
+        m_panelHand->setVisible(isPanelHandOn(kind));
+    }
     displayCastleTeach(kind == BuildingKind::Castle);
 
     const BuildingDataInfo record = recordOf(kind);

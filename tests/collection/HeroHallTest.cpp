@@ -293,6 +293,28 @@ TEST_F(HeroHall, AtTheTopGradeSparePiecesAreSold)
     EXPECT_TRUE(isShown("Button_level1"));
 }
 
+TEST_F(HeroHall, ASaleOfBossPiecesLeavesTheTutorialAndTheMarksAsTheyWere)
+{
+    loginRich({.monsters = {{101, {.isObtained = true, .stars = 10, .pieces = 40, .level = 12, .exp = 1040}},
+                            {102, {.isObtained = true, .pieces = 5, .level = 3, .exp = 60}}}});
+    Global::setBoolForKey(SettingsKey::TeachBoss, false);
+    BossStarUpgradeInfo& firstGrade = Global::getInstance()->m_bossStarUpgradeMap[1];
+    firstGrade = {.grade = 1, .pieces = 5};
+    openHall();
+    tap("Button_monster");
+    ASSERT_TRUE(isShown("Image_bossupgrade_2"));
+    // The marks are worked out at opening and after upgrades only.
+    firstGrade.pieces = 6;
+
+    const int before = gold();
+    tapAndWait("Button_exchange");
+    EXPECT_GT(gold(), before);
+    EXPECT_EQ(textOf("AtlasLabel_9"), "0<0");
+    EXPECT_TRUE(isShown("Image_bossupgrade_2"));
+    EXPECT_FALSE(Global::getBoolForKey(SettingsKey::TeachBoss));
+    expectClientMatchesServer();
+}
+
 TEST_F(HeroHall, EveryUnitHasItsContent)
 {
     Account account;

@@ -5,6 +5,7 @@
 #include "app/UserInfo.h"
 #include "collection/CollectionRules.h"
 #include "collection/HeroUpgradeLayer.h"
+#include "collection/MonsterAtlasLayer.h"
 #include "collection/SkillIntroLayer.h"
 #include "collection/legacy/AboutScene.h"
 #include "collection/legacy/AchievementScene.h"
@@ -79,6 +80,10 @@ TEST_F(LegacyCollection, TheChooserOpensTheHeroAtlasWhoseFiguresArePicked)
     tap("Button_3");
     runIntoScene(SceneTag::Atlas);
     EXPECT_EQ(textOf("Label_name"), localized("monster_name_2"));
+    // Here the atlas has not the tag by which it closes.
+    tap("Button_close");
+    runFor(0.5f);
+    EXPECT_THAT(findAll<MonsterAtlasLayer>(), testing::SizeIs(1));
 }
 
 TEST_F(LegacyCollection, TheMonsterListSlidesToAPageAndChargesAtTheNextRefresh)

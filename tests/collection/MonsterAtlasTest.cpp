@@ -60,6 +60,8 @@ TEST_F(MonsterAtlas, AStarNeedsItsPiecesAndItsGoldAndEndsTheTutorial)
     EXPECT_EQ(textOf("AtlasLabel_level"), "1");
     EXPECT_EQ(textOf("AtlasLabel_piece"), outOfText(60 - need, piecesForNextStar(wolf)));
     EXPECT_TRUE(Global::getBoolForKey(SettingsKey::TeachMonster));
+    tap("Button_close");
+    EXPECT_FALSE(popupIsOpen(PopupTag::MonsterAtlas));
 }
 
 TEST_F(MonsterAtlas, AtTheTopStarARangedMonsterStaysRangedAndSellsItsPieces)

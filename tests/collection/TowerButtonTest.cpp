@@ -19,6 +19,9 @@ TEST_F(TowerFigures, EveryKindIsDrawnWithoutABattleBeforeIt)
             scene->addChild(figure);
             figure->setFoucs(true);
             EXPECT_EQ(figure->children().empty(), kind == 6);
+            if (kind <= TowerType::Intercept) {
+                EXPECT_EQ(figure->m_armature->currentAnimation(), format("towerStand_%d", level)) << kind;
+            }
         }
     }
     runFrame();

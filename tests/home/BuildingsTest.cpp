@@ -4,6 +4,7 @@
 #include "app/Global.h"
 #include "app/ItemId.h"
 #include "app/SettingsKey.h"
+#include "app/TeachHand.h"
 #include "proto/client_goldbox_getgold_response.pb.h"
 #include "proto/client_upgrade_farmer_response.pb.h"
 
@@ -233,13 +234,19 @@ TEST_F(Buildings, ARefusedWorkerGivesHisTokenBack)
     EXPECT_EQ(owned(ItemId::BuilderToken), 1);
 }
 
+/// A new player who can raise the castle, the main hero's weapon and a builder.
+Account newPlayer()
+{
+    return {.levelsWon = 5,
+            .gold = 12000,
+            .items = {{ItemId::BuilderToken, 1}},
+            .heroes = {{1, {.level = 9}}},
+            .tutorialsDone = false};
+}
+
 TEST_F(Buildings, HandsLeadToWhatANewPlayerCanDo)
 {
-    loginAs({.levelsWon = 5,
-             .gold = 12000,
-             .items = {{ItemId::BuilderToken, 1}},
-             .heroes = {{1, {.level = 9}}},
-             .tutorialsDone = false});
+    loginAs(newPlayer());
     // The visit that finds the first level won only notes that the gate needs no hand.
     EXPECT_FALSE(building(BuildingKind::CampaignGate).hasHand() || building(BuildingKind::Castle).hasHand());
 
@@ -256,6 +263,33 @@ TEST_F(Buildings, HandsLeadToWhatANewPlayerCanDo)
 
     stayAway(1);
     EXPECT_FALSE(building(BuildingKind::Castle).hasHand());
+}
+
+TEST_F(Buildings, ThePanelsHandFollowsTheBuildingThatOpenedThePanel)
+{
+    loginAs(newPlayer());
+    stayAway(1);
+    const auto panelHandShown = [this] {
+        return std::ranges::any_of(findAll<TeachHand>(), [](const TeachHand* hand) {
+            return hand->isVisible() && hand->position() == engine::Vec2(640, 60);
+        });
+    };
+    struct Case {
+        std::vector<int> taps;
+        bool handShown;
+    };
+    // The castle, the hero hall and the lodge have hands; the monster building has none.
+    for (const auto& [taps, handShown] : {Case{{BuildingKind::Castle}, true},
+                                          {{BuildingKind::MonsterBuilding}, false},
+                                          {{BuildingKind::Castle, BuildingKind::MonsterBuilding}, true},
+                                          {{BuildingKind::MonsterBuilding, BuildingKind::HeroHall}, false}}) {
+        for (const int kind : taps) {
+            tapBuilding(kind);
+        }
+        EXPECT_EQ(panelHandShown(), handShown) << taps.front() << " then " << taps.back();
+        tapBuilding(taps.back());
+        EXPECT_FALSE(panelHandShown()) << "closed";
+    }
 }
 
 } // namespace

@@ -31,6 +31,19 @@ TEST_F(HomeScreens, ThePlayersLevelIsTheMainHeros)
     }
 }
 
+TEST_F(HomeScreens, WithoutTheMainHerosRecordOnlyTheExperienceIsWritten)
+{
+    loginAs({.heroes = {{1, {.level = 3, .exp = 60}}}});
+    ASSERT_EQ(textOf("AtlasLabel_lv"), "3");
+    ASSERT_EQ(widget<engine::LoadingBar>("ProgressBar_exp").percent(), 44);
+    UpGradeSystem::getInstance()->m_heroes.erase(1);
+
+    home().setLevel();
+    EXPECT_EQ(textOf("AtlasLabel_exp"), "0<6");
+    EXPECT_EQ(textOf("AtlasLabel_lv"), "3");
+    EXPECT_EQ(widget<engine::LoadingBar>("ProgressBar_exp").percent(), 44);
+}
+
 TEST_F(HomeScreens, TheIslandHasEveryLevelOfEveryBuilding)
 {
     loginAs();

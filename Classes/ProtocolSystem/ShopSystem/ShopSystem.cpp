@@ -273,7 +273,7 @@ void ShopSystem::onPiecesSold(const Clientstoresellpieceresponse& reply)
         }
         changeGold(reply.gold());
         if (auto* screen = findPopup<HeroUpgradeLayer>(PopupTag::HeroUpgrade)) {
-            screen->bossClassUpgradeCallBack(id);
+            screen->bossPiecesSoldCallBack();
         }
         return;
     }

@@ -9,6 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr float kTouchRadius = 15;
+/// A pile lies 0 to 9 points off its waypoint on either axis.
+constexpr int kScatterSteps = 10;
 
 } // namespace
 
@@ -24,6 +26,20 @@ bool GoldPVP::init()
     reportEventsTo(m_pileArmature, this);
     hopWithin(3);
     return true;
+}
+
+Vec2 GoldPVP::scatter()
+{
+    // A distance first and then a side, so that 0 comes up twice as often as any other offset.
+    int dx = static_cast<int>(kScatterSteps * randomUnit());
+    if (randomUnit() > 0.5f) {
+        dx = -dx;
+    }
+    int dy = static_cast<int>(kScatterSteps * randomUnit());
+    if (randomUnit() < 0.5f) {
+        dy = -dy;
+    }
+    return {static_cast<float>(dx), static_cast<float>(dy)};
 }
 
 void GoldPVP::hopWithin(int seconds)

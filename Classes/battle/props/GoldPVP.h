@@ -9,6 +9,9 @@ public:
     static GoldPVP* create();
     bool init();
 
+    /// How far a pile lies from the waypoint that it is dropped on.
+    static engine::Vec2 scatter();
+
     bool isToucheGoldPVP(engine::Vec2 point) const;
     /// Plays the collection and then leaves.
     void onDead();

@@ -115,8 +115,9 @@ void EngineerRole::onUpLevel(int level)
     m_level = level;
     loadFigures();
     if (isDead()) {
-        // Once the body has gone, a second death animation would only put the revival off.
-        if (isVisible() && !hasActions()) {
+        // The fall ends as every fall does, which puts the revival off. Once the body has gone, though, the end of a
+        // second fall can come after the revival, and would hide the risen soldier and put it back at the door.
+        if (isVisible()) {
             m_armature->play(movement("Dead"));
         }
         return;

@@ -35,7 +35,6 @@ constexpr int kFirstForeignType = 100;
 constexpr int kMaxGoldPiles = 100;
 constexpr int kFirstPileWaypoint = 5;
 constexpr int kLastPileWaypoint = 24;
-constexpr int kPileScatter = 9;
 
 // The first and the last deploy point on the castle's way and on the gold mine's.
 constexpr int kCastleChainRoot = 1;
@@ -144,10 +143,8 @@ void GameMainScene::initGoldPiles()
             return;
         }
         const int index = std::min(engine::randomInt(kFirstPileWaypoint, kLastPileWaypoint), way->lastIndex());
-        const engine::Vec2 scatter{engine::randomInt(-kPileScatter, kPileScatter),
-                                   engine::randomInt(-kPileScatter, kPileScatter)};
         GoldPVP* pile = GoldPVP::create();
-        pile->setPosition(shown(way->m_points[index].m_position) + scatter);
+        pile->setPosition(shown(way->m_points[index].m_position) + GoldPVP::scatter());
         m_sceneController->addOjectToScene(pile);
         m_goldPiles.emplace_back(pile);
     }

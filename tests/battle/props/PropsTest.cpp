@@ -1,4 +1,5 @@
 #include "battle/props/Citizen.h"
+#include "battle/props/GoldPVP.h"
 #include "battle/props/Shelter.h"
 #include "battle/props/Teleport.h"
 #include "battle/props/Tip.h"
@@ -9,6 +10,25 @@ using engine::Vec2;
 namespace {
 
 using Props = StagedBattle;
+
+TEST_F(Props, AGoldPileLiesUpToNinePointsFromItsWaypointAndMostOftenInLine)
+{
+    // Each axis takes a distance of 0 to 9 and then a side, so that 0 comes twice as often as any other offset.
+    constexpr int kDraws = 40000;
+    std::map<int, int> xs;
+    std::map<int, int> ys;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const Vec2 offset = GoldPVP::scatter();
+        ++xs[static_cast<int>(offset.x)];
+        ++ys[static_cast<int>(offset.y)];
+    }
+    for (const auto* axis : {&xs, &ys}) {
+        ASSERT_EQ(axis->size(), 19u);
+        for (const auto& [offset, count] : *axis) {
+            EXPECT_NEAR(static_cast<double>(count) / kDraws, offset == 0 ? 0.1 : 0.05, 0.006) << offset;
+        }
+    }
+}
 
 TEST_F(Props, TheLifeFlagSinksWithTheLives)
 {

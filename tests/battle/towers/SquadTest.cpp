@@ -75,6 +75,32 @@ TEST_F(Squads, TheFallenReturnInTheirOwnTimeWhereverTheFlagGoes)
     EXPECT_EQ(soldier(0)->position(), moved + Vec2(0, 10));
 }
 
+TEST_F(Squads, AnUpgradeReplaysAFallButNeverHidesARisenSoldier)
+{
+    muster();
+    Global::getInstance()->m_roleMap.at(12).reviveTime = 10;
+    // A fall takes 1 s, and the body lies 3 s longer before the 10 s of waiting begin.
+    EngineerRole* gone = soldier(2);
+    EngineerRole* lying = soldier(1);
+    gone->onDamage(kDummyLife, AttackKind::Plain);
+    runFor(11);
+    lying->onDamage(kDummyLife, AttackKind::Plain);
+    runFor(1.5f);
+    m_tower->loadTowerData(2);
+    m_tower->setState(TowerState::Upgrading);
+
+    runFor(2);
+    EXPECT_FALSE(gone->isDead()) << "rises on time";
+    runFor(4);
+    EXPECT_TRUE(gone->isVisible());
+    EXPECT_EQ(gone->m_state, RoleState::Stand);
+
+    runFor(7.5f);
+    EXPECT_TRUE(lying->isDead()) << "falls again at the new level, and waits from the end of that fall";
+    runFor(1);
+    EXPECT_FALSE(lying->isDead());
+}
+
 TEST_F(Squads, SoldiersBlockAgainAfterASleepOrTheSameRallyPoint)
 {
     muster();
