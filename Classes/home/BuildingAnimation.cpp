@@ -139,7 +139,7 @@ void BuildingAnimation::update(float dt)
 void BuildingAnimation::playLevel()
 {
     if (m_look->hasLevels()) {
-        m_mainArmature->play(format("Animation%d", m_level));
+        m_mainArmature->play(m_look->animationAt(m_level));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "home/BuildingLook.h"
 
 #include "app/BuildingKind.h"
+#include "app/WidgetHelpers.h"
+#include "engine/core/Text.h"
 
+#include <algorithm>
 #include <array>
 
 const BuildingLook& BuildingLook::of(int kind)
@@ -32,6 +35,17 @@ const BuildingLook& BuildingLook::of(int kind)
     }};
     // clang-format on
     return looks.at(static_cast<std::size_t>(kind));
+}
+
+std::string BuildingLook::animationAt(int level) const
+{
+    return engine::format("Animation%d", hasLevels() ? std::max(level, 1) : 1);
+}
+
+engine::Armature* makeBuildingFigure(int kind, int level)
+{
+    const BuildingLook& look = BuildingLook::of(kind);
+    return makeArmature(look.body, look.animationAt(level));
 }
 
 const char* buildingWord(int kind)

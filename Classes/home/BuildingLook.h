@@ -2,7 +2,12 @@
 
 #include "engine/core/Geometry.h"
 
+#include <string>
 #include <vector>
+
+namespace engine {
+class Armature;
+}
 
 /// How a kind of home building is put together. Positions are relative to the building's node.
 struct BuildingLook {
@@ -15,6 +20,8 @@ struct BuildingLook {
 
     /// Only the buildings that can be upgraded keep wood for it.
     bool hasLevels() const { return !woodPiles.empty(); }
+    /// The body's animation that shows the building at a level. Those without levels have only the first.
+    std::string animationAt(int level) const;
 
     const char* body = ""; // an armature; for the campaign gate, a picture
     std::vector<WoodPile> woodPiles;
@@ -27,6 +34,10 @@ struct BuildingLook {
     engine::Size touchSize;
     float touchDrop = 0; // how far the touch box reaches below the node
 };
+
+/// The building as the home scene draws it at that level, standing on its origin; a level below 1 shows the first.
+/// The popups that picture a building use this, so that it looks there as it does at home. Not for the campaign gate.
+engine::Armature* makeBuildingFigure(int kind, int level);
 
 /// The word for a building in the names of widgets. The campaign gate and the arena have none.
 const char* buildingWord(int kind);

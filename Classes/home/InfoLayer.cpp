@@ -37,6 +37,7 @@ bool InfoLayer::init(int kind)
         find(format("Image_title_%s", buildingWord(page)))->setVisible(page == kind);
     }
     const int level = SingleSystem::getInstance()->buildingLevel(BuildingId::fromKind(kind));
+    find(format("Panel_%s_building", buildingWord(kind)))->addChild(makeBuildingFigure(kind, level));
     if (kind == BuildingKind::Castle) {
         showGrowth("AtlasLabel_hp", "city", level, [](int at) { return kCastleStrengthPerLevel * at; });
     } else if (kind == BuildingKind::GoldMine) {

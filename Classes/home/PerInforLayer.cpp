@@ -51,8 +51,13 @@ void PerInforLayer::setName()
 void PerInforLayer::setBuildInfo()
 {
     for (int kind = 0; kind < BuildingKind::Count; ++kind) {
+        if (!BuildingLook::of(kind).hasLevels()) {
+            continue;
+        }
         const auto* record = findIn(SingleSystem::getInstance()->m_buildingMap, BuildingId::fromKind(kind));
-        if (record && BuildingLook::of(kind).hasLevels()) {
+        find(format("Panel_%s_building", buildingWord(kind)))
+            ->addChild(makeBuildingFigure(kind, record ? record->level : 0));
+        if (record) {
             setText(format("AtlasLabel_%s_lv", buildingWord(kind)), format("%dEF", record->level));
         }
     }

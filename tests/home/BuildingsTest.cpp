@@ -122,6 +122,7 @@ TEST_F(Buildings, TheInfoShowsWhatTheNextLevelAdds)
     EXPECT_EQ(widget<engine::LoadingBar>("ProgressBar_city_hp").percent(), 40);
     EXPECT_EQ(widget<engine::LoadingBar>("ProgressBar_city_hp_up").percent(), 60);
     EXPECT_FALSE(isShown("AtlasLabel_output"));
+    EXPECT_EQ(buildingOn("Panel_city_building"), buildingAtHome(BuildingKind::Castle));
     saveScreen("home_info_castle");
     press("Button_close");
 
@@ -131,6 +132,7 @@ TEST_F(Buildings, TheInfoShowsWhatTheNextLevelAdds)
     EXPECT_FALSE(isShown("Button_goin") || isShown("Button_upgrade") || isShown("AtlasLabel_upgrade_coin"));
     press("Button_tip");
     EXPECT_EQ(textOf("AtlasLabel_output"), std::to_string(Global::getInstance()->m_goldMineMap.at(5).mineCapacity));
+    EXPECT_EQ(buildingOn("Panel_goldmine_building"), buildingAtHome(BuildingKind::GoldMine));
     saveScreen("home_info_mine");
 }
 

@@ -241,6 +241,10 @@ TEST_F(HomeScreens, TheProfileShowsEachUnitInItsOwnPlace)
     EXPECT_TRUE(isShown("Image_hero2_0"));
     EXPECT_FALSE(isShown("Image_hero3_0"));
     EXPECT_EQ(textOf("AtlasLabel_city_lv"), "3EF");
+    for (int kind : {BuildingKind::Castle, BuildingKind::HeroHall, BuildingKind::MonsterBuilding,
+                     BuildingKind::WorkersLodge, BuildingKind::GoldMine}) {
+        EXPECT_EQ(buildingOn(engine::format("Panel_%s_building", buildingWord(kind))), buildingAtHome(kind)) << kind;
+    }
     EXPECT_EQ(textOf("AtlasLabel_ID").size(), 8U);
     saveScreen("home_profile");
 }

@@ -8,6 +8,7 @@
 #include "app/SceneTag.h"
 #include "app/UserInfo.h"
 #include "home/BuildingAnimation.h"
+#include "home/BuildingLook.h"
 #include "home/MenuScene.h"
 #include "support/GameTest.h"
 
@@ -26,6 +27,11 @@ protected:
         runFor(0.5f);
         awaitReplies();
     }
+
+    /// The building as a screen pictures it ("armature:animation"), standing on that widget.
+    std::string buildingOn(std::string_view stand) const { return figureAmong(widget(stand), ""); }
+    /// The same for the building at home.
+    static std::string buildingAtHome(int kind) { return figureAmong(building(kind), BuildingLook::of(kind).body); }
 
     void tapBuilding(int kind)
     {
@@ -53,5 +59,18 @@ protected:
         skipClock(seconds);
         pressBack();
         runIntoScene(SceneTag::Home);
+    }
+
+private:
+    /// The first armature among the node's children, of that name unless it is empty.
+    static std::string figureAmong(const engine::Node& node, std::string_view name)
+    {
+        for (const auto& child : node.children()) {
+            const auto* figure = dynamic_cast<const engine::Armature*>(child.get());
+            if (figure && (name.empty() || figure->armatureName() == name)) {
+                return std::string(figure->armatureName()) + ":" + std::string(figure->currentAnimation());
+            }
+        }
+        return "none";
     }
 };
