@@ -1,5 +1,8 @@
 #include "server/Economy.h"
 
+#include <algorithm>
+#include <array>
+
 namespace server {
 namespace {
 

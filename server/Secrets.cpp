@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <array>
+#include <stdexcept>
+
 namespace server {
 
 void startSecrets()

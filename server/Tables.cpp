@@ -6,6 +6,8 @@
 #include <rapidjson/istreamwrapper.h>
 
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 namespace server {
 namespace {

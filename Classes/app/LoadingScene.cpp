@@ -14,6 +14,10 @@
 #include "campaign/StoryScene.h"
 #include "engine/Engine.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 using namespace engine;
 
 namespace {

@@ -5,6 +5,9 @@
 
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace engine {
 namespace {
 

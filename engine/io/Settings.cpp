@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -79,7 +80,8 @@ bool Settings::parse(const std::string& json)
     if (document.HasParseError() || !document.IsObject()) {
         return false;
     }
-    for (const auto& [key, value] : document.GetObject()) {
+    // Through const iterators: the library's mutable member iterators compare ambiguously in C++20.
+    for (const auto& [key, value] : std::as_const(document).GetObject()) {
         if (!value.IsString()) {
             return false;
         }

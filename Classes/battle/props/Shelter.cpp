@@ -7,6 +7,9 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace engine;
 
 namespace {

@@ -11,6 +11,9 @@
 #include "battle/scene/BattleAccess.h"
 #include "battle/towers/Bullet.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace engine;
 
 namespace {

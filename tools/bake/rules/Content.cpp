@@ -172,7 +172,8 @@ Content readContent(const Path& tablesFolder, const std::map<std::string, std::s
         content.tables.emplace(name, within(name, [&] { return Table(name, readFile(file)); }));
     }
     for (const auto& [name, text] : mapTexts) {
-        content.maps.emplace(name, within(name, [&] { return GameMap(name, text); }));
+        // Captured by name: not every compiler lets a lambda capture a structured binding.
+        content.maps.emplace(name, within(name, [&name = name, &text = text] { return GameMap(name, text); }));
     }
     return content;
 }

@@ -683,8 +683,10 @@ const Rule kRules[] = {
                                             {"signIn.json", "amount"},
                                             {"rewardCodes.json", "amount"}}) {
              const Table& table = content.table(name);
+             // Captured by name: not every compiler lets a lambda capture a structured binding.
              expectEachRow(
-                 table, [&](std::size_t row) { return table.number(row, column) > 0; }, column, faults);
+                 table, [&table, column = column](std::size_t row) { return table.number(row, column) > 0; }, column,
+                 faults);
          }
      }},
     {"tasks are of ids that can progress, novice tasks exactly of kind 30",
