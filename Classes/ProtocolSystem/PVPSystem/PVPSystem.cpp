@@ -58,13 +58,15 @@ int lootOf(const AttackBuilding* building)
     return building ? building->m_lootTaken : 0;
 }
 
-void showResult(GameMainScene& battle, const Clientfightfightendresponse& reply)
+/// The reply's gold is the loot less the army, which the counter has shown as paid already: the spoils are the loot
+/// alone, the gold that the defender loses.
+void showResult(GameMainScene& battle, const Clientfightfightendresponse& reply, int loot)
 {
     // The popup has room for two bosses: the first and the last.
     const int count = reply.bossexp_size();
     const bossExp first = count > 0 ? reply.bossexp(0) : bossExp();
     const bossExp second = count > 1 ? reply.bossexp(count - 1) : bossExp();
-    battle.onPVPEndGame(reply.medal(), reply.gold(), reply.rankgold(), reply.resultstar(), first.bossid(), first.exp(),
+    battle.onPVPEndGame(reply.medal(), loot, reply.rankgold(), reply.resultstar(), first.bossid(), first.exp(),
                         second.bossid(), second.exp());
 }
 
@@ -231,9 +233,10 @@ void PVPSystem::onFightEndReply(const Clientfightfightendresponse& reply)
     removeWaitOverlay();
 
     GameMainScene* battle = runningBattle();
+    const int loot = battle ? lootOf(battle->m_leftBuilding) + lootOf(battle->m_rightBuilding) : 0;
     if (battle) {
-        MailSystem::getInstance()->insertAttackerMail(lootOf(battle->m_leftBuilding) + lootOf(battle->m_rightBuilding),
-                                                      reply.medal(), reply.resultstar(), battle->m_attackHeroList);
+        MailSystem::getInstance()->insertAttackerMail(loot, reply.medal(), reply.resultstar(),
+                                                      battle->m_attackHeroList);
     }
     for (const bossExp& gain : reply.bossexp()) {
         addExperience(findIn(UpGradeSystem::getInstance()->m_bosses, gain.bossid()), gain.exp());
@@ -242,7 +245,7 @@ void PVPSystem::onFightEndReply(const Clientfightfightendresponse& reply)
         TaskSystem::getInstance()->updataTask(TaskId::WinAttack);
     }
     if (battle) {
-        showResult(*battle, reply);
+        showResult(*battle, reply, loot);
     }
 
     // The reply's gold is net of the army's cost, and the server never lets it take the balance below 0.
