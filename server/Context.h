@@ -1,7 +1,7 @@
 // What a request's handler works with.
 #pragma once
 
-#include "server/Secrets.h"
+#include "server/Passwords.h"
 #include "server/Tables.h"
 #include "server/store/Store.h"
 
@@ -15,7 +15,7 @@ struct LoginContext {
     Store& store;
     Millis now;
     std::string address;
-    HashCost hashCost;
+    const Passwords& passwords;
 };
 
 /// For a request of a logged-in player, who is saved when the handler returns.

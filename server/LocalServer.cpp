@@ -1,17 +1,28 @@
 #include "server/LocalServer.h"
 
 #include "server/Server.h"
+#include "server/http/HttpSession.h"
 
-#include <httplib.h>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 
-#include <atomic>
-#include <mutex>
+#include <set>
 #include <thread>
 
 namespace server {
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
 namespace {
 
-constexpr std::size_t WorkerThreads = 8;
+/// Each password hash takes 64 MiB while it runs; more logins than this wait for their turn.
+constexpr std::size_t ConcurrentHashes = 4;
+/// How long to wait before accepting again when the system has no sockets left.
+constexpr std::chrono::milliseconds AcceptPause{50};
 
 std::string urlOf(const std::string& host, int port)
 {
@@ -19,97 +30,140 @@ std::string urlOf(const std::string& host, int port)
     return "http://" + (isIpv6 ? "[" + host + "]" : host) + ":" + std::to_string(port) + "/";
 }
 
-/// The URL by which the client reached us, which differs from our own behind a proxy or on a wildcard address.
-std::string addressSeenBy(const httplib::Request& request, const std::string& ownUrl)
-{
-    const std::string host = request.get_header_value("Host");
-    if (host.empty()) {
-        return ownUrl;
-    }
-    const bool isSecure = request.get_header_value("X-Forwarded-Proto") == "https";
-    return (isSecure ? "https://" : "http://") + host + "/";
-}
-
-void configure(httplib::Server& http)
-{
-    http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
-    http.set_payload_max_length(Server::MaxRequestBytes);
-    http.set_tcp_nodelay(true);
-    // An idle connection would tie up a worker and delay the shutdown.
-    http.set_keep_alive_max_count(1);
-    // The default also sets SO_REUSEPORT, which lets a second server share the port unnoticed.
-    http.set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-}
-
-/// Reads by hand because the library's own limit does not cover chunked or compressed bodies.
-bool readBody(const httplib::ContentReader& reader, std::string& body)
-{
-    return reader([&](const char* data, std::size_t size) {
-        body.append(data, size);
-        return body.size() <= Server::MaxRequestBytes;
-    });
-}
+/// A request on its way between the store and the password workers.
+struct Pending {
+    std::string body;
+    std::string address;
+    HttpSession::Answer answer;
+    /// The network's thread runs on until the answer has been handed to it.
+    asio::executor_work_guard<asio::io_context::executor_type> isAwaited;
+    PasswordResults passwords;
+};
 
 } // namespace
 
+// Three kinds of thread that never wait for each other: one for all sockets, one for the store, which applies the
+// requests one at a time, and a few for password hashes.
 struct LocalServer::Running {
     Running(const std::filesystem::path& contentDir, Server::Options options)
         : tables(Tables::load(contentDir)), server(tables, std::move(options))
     {
     }
 
+    void accept();
+    /// Runs on the store's thread.
+    void attempt(const std::shared_ptr<Pending>& pending);
+    void stop();
+
     Tables tables;
     Server server;
-    std::mutex oneAtATime;
-    httplib::Server http;
-    std::atomic<bool> hasStopped = false;
-    std::thread listener;
+    std::string url;
+    asio::io_context network{1};
+    asio::io_context store{1};
+    asio::executor_work_guard<asio::io_context::executor_type> storeIsOpen = asio::make_work_guard(store);
+    asio::thread_pool hashing{ConcurrentHashes};
+    tcp::acceptor acceptor{network};
+    asio::steady_timer acceptPause{network};
+    HttpSession::Handler handler;
+    std::chrono::milliseconds deadline{};
+    /// Touched on the network's thread only.
+    std::set<std::weak_ptr<HttpSession>, std::owner_less<>> sessions;
+    bool isStopping = false;
+    std::thread networkThread;
+    std::thread storeThread;
 };
 
+void LocalServer::Running::accept()
+{
+    acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+        if (isStopping || error == asio::error::operation_aborted) {
+            return;
+        }
+        if (error) {
+            // Out of sockets, most likely: those in use will close by their deadlines.
+            acceptPause.expires_after(AcceptPause);
+            acceptPause.async_wait([this](boost::system::error_code waited) {
+                if (!waited) {
+                    accept();
+                }
+            });
+            return;
+        }
+        socket.set_option(tcp::no_delay(true), error);
+        std::erase_if(sessions, [](const auto& session) { return session.expired(); });
+        const auto session = std::make_shared<HttpSession>(std::move(socket), handler, url, deadline);
+        sessions.insert(session);
+        session->start();
+        accept();
+    });
+}
+
+void LocalServer::Running::attempt(const std::shared_ptr<Pending>& pending)
+{
+    auto outcome = server.attempt(pending->body, pending->address, pending->passwords);
+    if (auto* reply = std::get_if<Server::Reply>(&outcome)) {
+        pending->answer(std::move(*reply));
+        return;
+    }
+    asio::post(hashing, [this, pending, task = std::get<PasswordTask>(std::move(outcome))] {
+        pending->passwords.workOut(task, server.hashCost());
+        asio::post(store, [this, pending] { attempt(pending); });
+    });
+}
+
+void LocalServer::Running::stop()
+{
+    isStopping = true;
+    boost::system::error_code ignored;
+    acceptor.close(ignored);
+    acceptPause.cancel();
+    for (const auto& weak : sessions) {
+        if (const auto session = weak.lock()) {
+            session->stopReading();
+        }
+    }
+}
+
 LocalServer::LocalServer(const std::filesystem::path& contentDir, const std::filesystem::path& dataDir,
-                         std::int32_t checkMultiplier, const std::string& host, int port)
+                         std::int32_t checkMultiplier, const std::string& host, int port,
+                         std::chrono::milliseconds deadline)
     : m_running(std::make_unique<Running>(contentDir,
                                           Server::Options{.dataDir = dataDir, .checkMultiplier = checkMultiplier}))
 {
     Running& running = *m_running;
-    configure(running.http);
-    running.http.Post("/", [this, &running](const httplib::Request& request, httplib::Response& response,
-                                            const httplib::ContentReader& reader) {
-        std::string body;
-        if (request.is_multipart_form_data() || !readBody(reader, body)) {
-            response.status = Status::BadRequest;
-            return;
-        }
-        const std::scoped_lock lock(running.oneAtATime);
-        const Server::Reply reply = running.server.handle(body, addressSeenBy(request, m_url));
-        response.status = reply.status;
-        response.set_content(reply.body, "application/octet-stream");
-    });
-
-    const int bound = port == 0                               ? running.http.bind_to_any_port(host)
-                      : running.http.bind_to_port(host, port) ? port
-                                                              : -1;
-    if (bound < 0) {
+    running.deadline = deadline;
+    try {
+        const auto endpoint =
+            *tcp::resolver(running.network).resolve(host, std::to_string(port), tcp::resolver::passive).begin();
+        running.acceptor.open(endpoint.endpoint().protocol());
+        // Without SO_REUSEPORT, which would let a second server share the port unnoticed.
+        running.acceptor.set_option(tcp::acceptor::reuse_address(true));
+        running.acceptor.bind(endpoint);
+        running.acceptor.listen(asio::socket_base::max_listen_connections);
+    } catch (const boost::system::system_error&) {
         throw std::runtime_error("cannot listen on " + urlOf(host, port));
     }
-    m_url = urlOf(host, bound);
-    running.listener = std::thread([&running] {
-        running.http.listen_after_bind();
-        running.hasStopped = true;
-    });
-    // stop() does nothing until the listener runs, so the destructor must not get there first.
-    while (!running.http.is_running() && !running.hasStopped) {
-        std::this_thread::yield();
-    }
+    m_url = running.url = urlOf(host, running.acceptor.local_endpoint().port());
+
+    running.handler = [&running](std::string body, std::string address, HttpSession::Answer answer) {
+        auto pending = std::make_shared<Pending>(std::move(body), std::move(address), std::move(answer),
+                                                 asio::make_work_guard(running.network));
+        asio::post(running.store, [&running, pending = std::move(pending)] { running.attempt(pending); });
+    };
+    running.accept();
+    running.storeThread = std::thread([&running] { running.store.run(); });
+    running.networkThread = std::thread([&running] { running.network.run(); });
 }
 
 LocalServer::~LocalServer()
 {
-    m_running->http.stop();
-    m_running->listener.join();
+    Running& running = *m_running;
+    // The network runs on while any connection is being answered.
+    asio::post(running.network, [&running] { running.stop(); });
+    running.networkThread.join();
+    running.storeIsOpen.reset();
+    running.storeThread.join();
+    running.hashing.join();
 }
 
 } // namespace server

@@ -48,6 +48,21 @@ Server::~Server() = default;
 
 Server::Reply Server::handle(std::string_view body, const std::string& address)
 {
+    return answer(body, address, Passwords(m_options.hashCost));
+}
+
+std::variant<Server::Reply, PasswordTask> Server::attempt(std::string_view body, const std::string& address,
+                                                          const PasswordResults& passwords)
+{
+    try {
+        return answer(body, address, Passwords(m_options.hashCost, passwords));
+    } catch (PasswordsNeeded& needed) {
+        return std::move(needed.task);
+    }
+}
+
+Server::Reply Server::answer(std::string_view body, const std::string& address, const Passwords& passwords)
+{
     try {
         rejectUnless(body.size() <= MaxRequestBytes, Status::TooLarge);
         const int id = takeInt32(body);
@@ -55,7 +70,7 @@ Server::Reply Server::handle(std::string_view body, const std::string& address)
         rejectUnless(isLogin || m_routes->logic.contains(id), Status::NotFound);
 
         Transaction transaction = m_store.begin();
-        std::string reply = isLogin ? answerLogin(id, body, address) : answerLogic(id, body);
+        std::string reply = isLogin ? answerLogin(id, body, address, passwords) : answerLogic(id, body);
         transaction.commit();
         return {Status::Ok, std::move(reply)};
     } catch (const Rejection& rejection) {
@@ -66,9 +81,10 @@ Server::Reply Server::handle(std::string_view body, const std::string& address)
     }
 }
 
-std::string Server::answerLogin(int id, std::string_view payload, const std::string& address)
+std::string Server::answerLogin(int id, std::string_view payload, const std::string& address,
+                                const Passwords& passwords)
 {
-    LoginContext context{m_tables, m_store, m_options.clock(), address, m_options.hashCost};
+    LoginContext context{m_tables, m_store, m_options.clock(), address, passwords};
     return m_routes->login.at(id)(context, payload);
 }
 

@@ -2,20 +2,21 @@
 // its reply, so a resent request is answered again and applied once. docs/protocol.md describes the framing.
 #pragma once
 
+#include "server/Passwords.h"
 #include "server/Rejection.h"
-#include "server/Secrets.h"
 #include "server/Tables.h"
 #include "server/store/Store.h"
 
 #include <functional>
 #include <memory>
 #include <random>
+#include <variant>
 
 namespace server {
 
 struct Routes;
 
-/// Not thread-safe.
+/// Not thread-safe, but for PasswordResults::workOut.
 class Server {
 public:
     static constexpr std::int32_t DefaultCheckMultiplier = 48271;
@@ -44,8 +45,16 @@ public:
     /// `address` is the URL by which the client reached this server. Never throws.
     Reply handle(std::string_view body, const std::string& address);
 
+    /// As `handle`, but password hashes and checks come only from `passwords`. A login that needs another gives it
+    /// instead of a reply and has changed nothing; it is tried again once that has been worked out, outside any lock.
+    std::variant<Reply, PasswordTask> attempt(std::string_view body, const std::string& address,
+                                              const PasswordResults& passwords);
+
+    HashCost hashCost() const { return m_options.hashCost; }
+
 private:
-    std::string answerLogin(int id, std::string_view payload, const std::string& address);
+    Reply answer(std::string_view body, const std::string& address, const Passwords& passwords);
+    std::string answerLogin(int id, std::string_view payload, const std::string& address, const Passwords& passwords);
     std::string answerLogic(int id, std::string_view body);
     std::optional<int> counterFor(std::int32_t checkValue, const Session& session) const;
 

@@ -29,6 +29,7 @@ try {
     std::string host = "127.0.0.1";
     int port = 8470;
     std::int32_t multiplier = server::Server::DefaultCheckMultiplier;
+    double deadline = std::chrono::duration<double>(server::LocalServer::DefaultDeadline).count();
 
     CLI::App app("The game server of Vale.");
     app.set_version_flag("--version", VALE_VERSION);
@@ -37,10 +38,15 @@ try {
     app.add_option("--listen", host, "The address to listen on")->capture_default_str();
     app.add_option("--content-dir", contentDir, "The baked content, for its tables")->capture_default_str();
     app.add_option("--check-multiplier", multiplier, "Must match the game's")->capture_default_str();
+    app.add_option("--deadline", deadline, "Seconds that a client has to send its request, and to take the answer")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     const sigset_t endSignals = blockEndSignals();
-    const server::LocalServer running(contentDir, dataDir, multiplier, host, port);
+    const server::LocalServer running(
+        contentDir, dataDir, multiplier, host, port,
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(deadline)));
     std::cout << "Listening on " << running.url() << '\n' << std::flush;
     int received = 0;
     sigwait(&endSignals, &received);

@@ -49,10 +49,11 @@ std::optional<int> checkPassword(LoginContext& context, const Loginclientloginva
     }
     const auto kind = request.channelid() == AppStoreChannel ? AccountKind::AppStore : AccountKind::Registered;
     if (const auto account = context.store.findAccount(kind, request.userid())) {
-        return passwordMatches(request.pwd(), account->passwordHash) ? std::optional(account->id) : std::nullopt;
+        return context.passwords.matches(request.pwd(), account->passwordHash) ? std::optional(account->id)
+                                                                               : std::nullopt;
     }
     if (kind == AccountKind::AppStore) {
-        return createAccount(context, kind, request.userid(), hashPassword(request.pwd(), context.hashCost));
+        return createAccount(context, kind, request.userid(), context.passwords.hash(request.pwd()));
     }
     return std::nullopt;
 }
@@ -116,7 +117,7 @@ Clientclientloginregisterresponse registerAccount(LoginContext& context, const L
         reply.set_state(RegistrationState::NameTaken);
         return reply;
     }
-    const std::string hash = hashPassword(request.pwd(), context.hashCost);
+    const std::string hash = context.passwords.hash(request.pwd());
     if (const auto guest = findGuest(context, request.uuid())) {
         context.store.registerGuest(*guest, name, hash);
         openSession(context, *guest, reply);

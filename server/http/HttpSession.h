@@ -1,0 +1,59 @@
+// One client connection: reads one request within one deadline, hands it on, writes the answer and closes. It never
+// blocks: a connection costs a socket and its buffers, and a slow or silent client only uses up its own deadline.
+#pragma once
+
+#include "server/Server.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace server {
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    using Answer = std::function<void(Server::Reply)>;
+    /// Given a request's body and the address by which the client reached us; calls the answer once, on any thread.
+    using Handler = std::function<void(std::string body, std::string address, Answer answer)>;
+
+    /// `deadline` is how long the client has to send its whole request, and again to take the answer.
+    HttpSession(boost::asio::ip::tcp::socket socket, const Handler& handler, const std::string& ownUrl,
+                std::chrono::milliseconds deadline);
+
+    void start();
+    /// Closes the connection unless its request has come in whole and is being answered.
+    void stopReading();
+
+private:
+    void onHeader(boost::beast::error_code error);
+    void readBody();
+    void onBody(boost::beast::error_code error);
+    void onReadFailed(boost::beast::error_code error);
+    void answerWith(const Server::Reply& reply);
+    /// A refusal of the HTTP layer, without the content type of the game's replies.
+    void refuse(int status);
+    void write();
+    /// Reads what the client still sends until it closes, so that closing first does not reset the answer away.
+    void drain();
+
+    boost::beast::tcp_stream m_stream;
+    boost::beast::flat_buffer m_buffer;
+    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> m_parser;
+    boost::beast::http::response<boost::beast::http::string_body> m_response;
+    const Handler& m_handler;
+    const std::string& m_ownUrl;
+    std::chrono::milliseconds m_deadline;
+    enum class Stage { Reading, Answering, Draining } m_stage = Stage::Reading;
+    std::array<char, 512> m_discarded{};
+};
+
+} // namespace server
