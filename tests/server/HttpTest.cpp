@@ -1,34 +1,100 @@
 // The program vale-server over real HTTP.
+#include "proto/client_clientlogin_register_response.pb.h"
 #include "proto/client_clientlogin_validate_response.pb.h"
 #include "proto/logic_clientlogin_usedgold_request.pb.h"
+#include "proto/login_clientlogin_register_request.pb.h"
 #include "proto/login_clientlogin_validate_request.pb.h"
 #include "server/ServerTest.h"
+#include "support/Compressed.h"
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <poll.h>
+#include <regex>
 #include <sys/wait.h>
 
 using namespace server;
+using namespace std::chrono_literals;
 
 namespace {
+
+/// A client that sends exactly what it is told, as slowly as it likes.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawConnection() { close(m_socket); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// What comes until the server closes, waiting at most `bound` in all.
+    std::string receiveAll(std::chrono::milliseconds bound)
+    {
+        std::string received;
+        const auto end = std::chrono::steady_clock::now() + bound;
+        while (std::chrono::steady_clock::now() < end && receive(end - std::chrono::steady_clock::now(), received)) {
+        }
+        return received;
+    }
+
+    /// Whether the server has closed the connection, waiting at most `bound` for it.
+    bool isClosed(std::chrono::milliseconds bound)
+    {
+        std::string ignored;
+        return !receive(bound, ignored);
+    }
+
+private:
+    /// False once the connection is closed.
+    bool receive(std::chrono::steady_clock::duration bound, std::string& received)
+    {
+        pollfd readable{.fd = m_socket, .events = POLLIN};
+        const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(bound).count();
+        if (poll(&readable, 1, static_cast<int>(std::max<long>(millis, 0))) <= 0) {
+            return true;
+        }
+        char bytes[4096];
+        const auto size = recv(m_socket, bytes, sizeof bytes, 0);
+        if (size <= 0) {
+            return false;
+        }
+        received.append(bytes, static_cast<std::size_t>(size));
+        return true;
+    }
+
+    int m_socket;
+};
 
 class ServerOverHttp : public ServerTest {
 protected:
     ~ServerOverHttp() override { stop(SIGKILL); }
 
-    void start()
+    void start(const std::vector<std::string>& options = {})
     {
+        std::vector<std::string> arguments{"vale-server", "--port", "0", "--data-dir", m_dataDir.string()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (auto& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
         int output[2];
         ASSERT_EQ(pipe(output), 0);
         m_process = fork();
         ASSERT_GE(m_process, 0);
         if (m_process == 0) {
             dup2(output[1], STDOUT_FILENO);
-            execl(VALE_BUILD_DIR "/bin/vale-server", "vale-server", "--port", "0", "--data-dir", m_dataDir.c_str(),
-                  nullptr);
+            execv(VALE_BUILD_DIR "/bin/vale-server", argv.data());
             _exit(1);
         }
         close(output[1]);
@@ -53,6 +119,13 @@ protected:
     {
         const auto result = httplib::Client("127.0.0.1", m_port).Post("/", headers, body, "application/octet-stream");
         return result ? Server::Reply{result->status, result->body} : Server::Reply{0};
+    }
+
+    std::string guestLogin()
+    {
+        Loginclientloginvalidaterequest guest;
+        guest.set_isuuid(true);
+        return WireClient([](const std::string&) { return Server::Reply{}; }).frame(MessageId::ValidateRequest, guest);
     }
 
     WireClient connect()
@@ -168,6 +241,123 @@ TEST_F(ServerOverHttp, TheLoginNamesTheAddressThatTheClientUsed)
     };
     EXPECT_EQ(addressWith({}), "http://127.0.0.1:" + std::to_string(m_port) + "/");
     EXPECT_EQ(addressWith({{"Host", "vale.example"}, {"X-Forwarded-Proto", "https"}}), "https://vale.example/");
+}
+
+TEST_F(ServerOverHttp, RefusalsAndRepliesKeepTheirForm)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    const auto post = [](const std::string& headers, const std::string& body) {
+        return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body;
+    };
+    const std::string login = guestLogin();
+    const std::string tooLong(Server::MaxRequestBytes + 1, 'x');
+    const auto chunked = [](const std::string& body) {
+        char size[16];
+        std::snprintf(size, sizeof size, "%zx\r\n", body.size());
+        return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(size) + body +
+               "\r\n0\r\n\r\n";
+    };
+    // The HTTP layer's own refusals come without the content type of the game's replies.
+    const std::string refused = "Connection: close\r\nContent-Length: N\r\n\r\n";
+    const std::string answered =
+        "Connection: close\r\nContent-Length: N\r\nContent-Type: application/octet-stream\r\n\r\n";
+    const struct {
+        std::string request;
+        std::string replyStart;
+    } cases[] = {
+        {post("", login), "HTTP/1.1 200 OK\r\n" + answered},
+        {post("Content-Encoding: gzip\r\n", deflated(login, Framing::Gzip)), "HTTP/1.1 200 OK\r\n" + answered},
+        {post("Content-Encoding: br\r\n", brotlied(login)), "HTTP/1.1 200 OK\r\n" + answered},
+        {chunked(login), "HTTP/1.1 200 OK\r\n" + answered},
+        {post("Expect: 100-continue\r\n", login), "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n" + answered},
+        {post("", ""), "HTTP/1.1 400 Bad Request\r\n" + answered},
+        {post("", "garbage"), "HTTP/1.1 404 Not Found\r\n" + answered},
+        {post("", tooLong), "HTTP/1.1 400 Bad Request\r\n" + refused},
+        {chunked(tooLong), "HTTP/1.1 400 Bad Request\r\n" + refused},
+        {post("Content-Encoding: gzip\r\n", deflated(tooLong, Framing::Gzip)),
+         "HTTP/1.1 400 Bad Request\r\n" + refused},
+        {post("Content-Encoding: gzip\r\n", "garbage"), "HTTP/1.1 400 Bad Request\r\n" + refused},
+        {post("Content-Type: multipart/form-data; boundary=x\r\n", login), "HTTP/1.1 400 Bad Request\r\n" + refused},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n" + refused},
+        {"POST /other HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n",
+         "HTTP/1.1 404 Not Found\r\n" + refused},
+        {"POST /" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", "HTTP/1.1 414 URI Too Long\r\n" + refused},
+        {"HELLO\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n" + refused},
+    };
+    const std::regex length("Content-Length: [0-9]+");
+    for (const auto& [request, replyStart] : cases) {
+        RawConnection connection(m_port);
+        connection.send(request);
+        const std::string reply = std::regex_replace(connection.receiveAll(5s), length, "Content-Length: N");
+        EXPECT_TRUE(reply.starts_with(replyStart)) << request.substr(0, 60) << "\nwas answered\n"
+                                                   << reply.substr(0, 200);
+    }
+}
+
+TEST_F(ServerOverHttp, ARequestThatIsNotInWholeByItsDeadlineIsCutOff)
+{
+    ASSERT_NO_FATAL_FAILURE(start({"--deadline", "1"}));
+    RawConnection silent(m_port);
+    RawConnection slow(m_port);
+    const auto started = std::chrono::steady_clock::now();
+    slow.send("POST / HTTP/1.1\r\n");
+    // A line each 200 ms, which would finish the header only after 6 s.
+    constexpr int Lines = 30;
+    int linesSent = 0;
+    while (linesSent < Lines && !slow.isClosed(200ms)) {
+        slow.send("X-Line: more\r\n");
+        ++linesSent;
+    }
+    EXPECT_LT(linesSent, Lines);
+    // The deadline is for the whole request, not for each line.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 900ms);
+    EXPECT_TRUE(silent.isClosed(2s));
+    EXPECT_EQ(post(guestLogin()).status, Status::Ok);
+}
+
+TEST_F(ServerOverHttp, SlowAndSilentConnectionsKeepNobodyWaiting)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int connection = 0; connection < 40; ++connection) {
+        idle.push_back(std::make_unique<RawConnection>(m_port));
+        if (connection % 2 == 0) {
+            idle.back()->send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        }
+    }
+    httplib::Client honest("127.0.0.1", m_port);
+    honest.set_read_timeout(3s);
+    const auto result = honest.Post("/", guestLogin(), "application/octet-stream");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, Status::Ok);
+    // They were not dropped to make room: each keeps its connection until its own deadline.
+    EXPECT_TRUE(std::ranges::none_of(idle, [](const auto& connection) { return connection->isClosed(0ms); }));
+}
+
+TEST_F(ServerOverHttp, RegistrationsOfOneNameThatRaceMakeOneAccount)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    constexpr int Racers = 6;
+    std::atomic<int> accepted = 0;
+    std::atomic<int> taken = 0;
+    std::vector<std::thread> racers;
+    for (int racer = 0; racer < Racers; ++racer) {
+        racers.emplace_back([&, racer] {
+            Loginclientloginregisterrequest request;
+            request.set_userid("ann");
+            request.set_pwd("password" + std::to_string(racer));
+            WireClient client([this](const std::string& body) { return post(body); });
+            const int state =
+                client.ask<Clientclientloginregisterresponse>(MessageId::RegisterRequest, request).state();
+            ++(state == 0 ? accepted : taken);
+        });
+    }
+    for (auto& racer : racers) {
+        racer.join();
+    }
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(taken, Racers - 1);
 }
 
 } // namespace

@@ -19,6 +19,12 @@ public:
     void start();
 
     server::Server::Reply handle(std::string_view body) { return m_server->handle(body, Address); }
+    /// As the HTTP layer asks, with the password work done so far.
+    std::variant<server::Server::Reply, server::PasswordTask> attempt(std::string_view body,
+                                                                      const server::PasswordResults& passwords)
+    {
+        return m_server->attempt(body, Address, passwords);
+    }
 
     /// Makes the player of an app store identity and gives its id.
     int createPlayer(const std::string& identity, const Account& account);
