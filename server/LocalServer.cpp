@@ -146,8 +146,8 @@ LocalServer::LocalServer(const std::filesystem::path& contentDir, const std::fil
     m_url = running.url = urlOf(host, running.acceptor.local_endpoint().port());
 
     running.handler = [&running](std::string body, std::string address, HttpSession::Answer answer) {
-        auto pending = std::make_shared<Pending>(std::move(body), std::move(address), std::move(answer),
-                                                 asio::make_work_guard(running.network));
+        auto pending = std::make_shared<Pending>(Pending{
+            std::move(body), std::move(address), std::move(answer), asio::make_work_guard(running.network), {}});
         asio::post(running.store, [&running, pending = std::move(pending)] { running.attempt(pending); });
     };
     running.accept();

@@ -142,9 +142,7 @@ void HttpSession::onBody(error_code error)
     // The store may take its time: the deadline is for the client, and starts again for the answer.
     m_stream.expires_never();
     m_handler(std::move(*body), addressSeenBy(request, m_ownUrl), [self = shared_from_this()](Server::Reply reply) {
-        auto& executor = self->m_stream;
-        boost::asio::post(executor.get_executor(),
-                          [self = std::move(self), reply = std::move(reply)] { self->answerWith(reply); });
+        boost::asio::post(self->m_stream.get_executor(), [self, reply = std::move(reply)] { self->answerWith(reply); });
     });
 }
 
