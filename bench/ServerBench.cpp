@@ -43,6 +43,7 @@ try {
         {"login-burst", measureLoginBurst},
     };
     std::vector<std::string> names;
+    names.reserve(cases.size());
     for (const auto& [name, measure] : cases) {
         names.push_back(name);
     }

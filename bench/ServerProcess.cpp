@@ -81,8 +81,10 @@ ServerProcess::ServerProcess(const std::string& program)
                 m_process = -1;
             }
             stop();
-            throw std::runtime_error(program + (hasEnded ? " ended" : " did not say where it listens") +
-                                     " on start, saying: " + said);
+            std::string failure = program + (hasEnded ? " ended" : " did not say where it listens");
+            failure += " on start, saying: ";
+            failure += said;
+            throw std::runtime_error(failure);
         }
         std::this_thread::sleep_for(PollInterval);
     }

@@ -252,8 +252,8 @@ void measureSlowClients(int port)
     Crowd crowd(port);
     std::vector<Answer> answers;
     std::atomic<bool> isHonestDone = false;
-    std::jthread honest;
     Clock::time_point honestStart;
+    std::jthread honest;
     Clock::time_point now = Clock::now();
     while (now < capAt) {
         crowd.drive();
