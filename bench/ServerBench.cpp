@@ -1,0 +1,73 @@
+// vale-server-bench: how a real vale-server bears slow clients and login bursts, measured from outside over loopback.
+// Each case starts a server of its own with an empty data folder. --server measures another build, so that two can be
+// run one after the other and their figures put side by side.
+#include "Figures.h"
+#include "ServerCases.h"
+#include "ServerProcess.h"
+
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+/// Every connection is a file; the server, started from here, gets the same limit.
+rlim_t raiseOpenFileLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur;
+}
+
+std::string besideThisProgram(const std::string& name)
+{
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? name : (self.parent_path() / name).string();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    const std::vector<std::pair<std::string, void (*)(int)>> cases{
+        {"slow-clients", measureSlowClients},
+        {"login-burst", measureLoginBurst},
+    };
+    std::vector<std::string> names;
+    names.reserve(cases.size());
+    for (const auto& [name, measure] : cases) {
+        names.push_back(name);
+    }
+    std::string program = besideThisProgram("vale-server");
+    std::string only;
+
+    CLI::App app("Measures how vale-server bears slow clients and login bursts, on 127.0.0.1.");
+    app.add_option("--server", program, "The server program to measure")->capture_default_str();
+    app.add_option("--case", only, "Runs this case only")->check(CLI::IsMember(names));
+    CLI11_PARSE(app, argc, argv);
+
+    std::cout << "server: " << program << '\n';
+    std::cout << "open files allowed: " << raiseOpenFileLimit() << '\n';
+    std::cout << "cap of each case: " << CaseCap.count() << " s\n";
+    for (const auto& [name, measure] : cases) {
+        if (!only.empty() && only != name) {
+            continue;
+        }
+        ServerProcess server(program);
+        measure(server.port());
+        printFigure("server", server.stop());
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "vale-server-bench: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,12 @@
+// The cases of vale-server-bench. Each drives a server that was started for it alone, from outside, and prints what it
+// saw. Every case ends by its cap at the latest, and reports what had not come by then as not answered in time.
+#pragma once
+
+#include <chrono>
+
+inline constexpr auto CaseCap = std::chrono::seconds(90);
+
+/// An honest player's requests while 1,000 connections send a header a line every half second and 1,000 say nothing.
+void measureSlowClients(int port);
+/// 256 password logins for new accounts at once, and a playing client's answers meanwhile.
+void measureLoginBurst(int port);
