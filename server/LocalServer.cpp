@@ -10,6 +10,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include <algorithm>
 #include <set>
 #include <thread>
 
@@ -19,8 +20,11 @@ using asio::ip::tcp;
 
 namespace {
 
-/// Each password hash takes 64 MiB while it runs; more logins than this wait for their turn.
-constexpr std::size_t ConcurrentHashes = 4;
+/// How many password hashes run at once: each takes 64 MiB while it runs, and the logins beyond wait for their turn.
+std::size_t concurrentHashes()
+{
+    return std::clamp(std::thread::hardware_concurrency() / 2, 2U, 6U);
+}
 /// How long to wait before accepting again when the system has no sockets left.
 constexpr std::chrono::milliseconds AcceptPause{50};
 
@@ -61,7 +65,7 @@ struct LocalServer::Running {
     asio::io_context network{1};
     asio::io_context store{1};
     asio::executor_work_guard<asio::io_context::executor_type> storeIsOpen = asio::make_work_guard(store);
-    asio::thread_pool hashing{ConcurrentHashes};
+    asio::thread_pool hashing{concurrentHashes()};
     tcp::acceptor acceptor{network};
     asio::steady_timer acceptPause{network};
     HttpSession::Handler handler;
