@@ -139,7 +139,7 @@ Clientstorebuyitemresponse buyCell(Context& context, const Logicstorebuyitemrequ
     return reply;
 }
 
-/// A purchase that the capacity would cut short counts as a full treasury: no diamonds pay for gold that is thrown away.
+/// A purchase that the capacity would cut short counts as a full treasury: no diamonds pay for gold thrown away.
 bool hasNoRoomForPurchase(const Context& context)
 {
     const std::int64_t after = std::int64_t{context.player.gold} + context.rules().goldPurchaseGold;
