@@ -150,8 +150,9 @@ TEST_F(DefenceEditor, AReloginFromInsideATowersUpdateLeadsHome)
 
 class Attack : public StagedBattle {
 protected:
-    /// Attacks a map without towers or heroes.
-    void attackWith(std::array<int, DataModel::ArmySlots> army, bool taught = true)
+    /// Attacks a map without towers or heroes; `prepare` runs once the tables are read, before the battle.
+    void attackWith(std::array<int, DataModel::ArmySlots> army, bool taught = true,
+                    const std::function<void()>& prepare = {})
     {
         Account account{.gold = 2000};
         for (const int kind : army) {
@@ -161,7 +162,7 @@ protected:
         }
         loginAs(account);
         Global::setBoolForKey(SettingsKey::TeachAttack, taught);
-        enterAttack(army);
+        enterAttack(army, prepare);
     }
 
     void send(int slot, int count)
@@ -195,6 +196,37 @@ TEST_F(Attack, AnArmyTakesBothWaysAndBothBuildings)
     EXPECT_EQ(report.goldboxtype(), 0);
     EXPECT_EQ(report.damagepoint(), 87);
     expectClientMatchesServer();
+}
+
+TEST_F(Attack, WhenBothBuildingsFallTheMonstersLeftGiveBackHalfTheirGoldAndTheAttackEnds)
+{
+    // Three monsters that cost 5, 6 and 10 to send, at the stars that they fight at; a boss gives nothing back.
+    const std::pair<int, int> costs[] = {{1, 5}, {2, 6}, {3, 10}};
+    attackWith({1, 2, 3, 101, 0}, true, [&] {
+        for (const auto& [kind, cost] : costs) {
+            MonsterInfo& row = Global::getInstance()->m_monsterMap.at(kind * 100 + 1);
+            row.mercenary = cost;
+            row.groupSize = 1;
+        }
+    });
+    const int resource = model().m_battleGold;
+    for (int slot = 0; slot < 3; ++slot) {
+        send(slot, 1);
+    }
+    ASSERT_EQ(countMonsters(1) + countMonsters(2) + countMonsters(3), 3);
+    EXPECT_EQ(model().m_battleGold, resource - 21);
+    EXPECT_EQ(Global::getIntegerForKey(SettingsKey::UnsettledAttackGold), 21);
+
+    battle().m_leftBuilding->m_hp = 0;
+    battle().m_rightBuilding->m_hp = 0;
+    runFrame();
+    EXPECT_EQ(battle().m_state, BattleState::Ended);
+    EXPECT_EQ(model().m_battleGold, resource - 21 + 10);
+    EXPECT_EQ(textOf("AtlasLabel_atk_ziji"), std::to_string(resource - 11));
+    EXPECT_EQ(Global::getIntegerForKey(SettingsKey::UnsettledAttackGold), 11);
+    for (const Monster* monster : registry().m_monsters) {
+        EXPECT_EQ(monster->isVisible(), monster == battle().m_boss1) << monster->m_monsterId;
+    }
 }
 
 TEST_F(Attack, TheClockAndTheBossWaitForTheTutorial)
