@@ -18,6 +18,10 @@
 #include "proto/logic_fight_fightend_request.pb.h"
 #include "support/StagedBattle.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 using engine::Vec2;
 
 namespace {
@@ -107,6 +111,44 @@ TEST_F(DefenceEditor, TheLastAttackIsReplayedOnceAndItsGoldCanBeCollected)
     tapAt(pile);
     tapAt(pile);
     EXPECT_EQ(UserInfo::getInstance()->m_gold, 140);
+}
+
+TEST_F(DefenceEditor, GoldPilesLieOffTheirWaypointsAsTheScatterPutsThem)
+{
+    // Each axis takes a distance of 0 to 9 and then a side, so that 0 comes twice as often as any other offset. The
+    // waypoints that take piles, 5 to 24 of each lane, lie 20 points apart or more, so a pile's own is the one near it.
+    constexpr int kOpenings = 40;
+    loginAs();
+    std::map<int, int> offsets;
+    int draws = 0;
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        PVPSystem::getInstance()->m_defenceKill = 100;
+        openEditor();
+        std::vector<Vec2> waypoints;
+        for (const int way : {PvpWay::ToCastle, PvpWay::ToGoldMine}) {
+            for (int lane = Lane::First; lane <= Lane::Last; ++lane) {
+                const auto& points = model().getWayMapData(Way::key(way, lane))->m_points;
+                for (int index = 5; index <= 24; ++index) {
+                    waypoints.push_back({1280 - points.at(index).m_position.x, points.at(index).m_position.y});
+                }
+            }
+        }
+        for (const GoldPVP* pile : findAll<GoldPVP>()) {
+            const Vec2 place = pile->position();
+            const auto own = std::ranges::find_if(waypoints, [place](Vec2 waypoint) {
+                return std::abs(place.x - waypoint.x) <= 9 && std::abs(place.y - waypoint.y) <= 9;
+            });
+            ASSERT_NE(own, waypoints.end()) << place.x << ", " << place.y;
+            ++offsets[static_cast<int>(place.x - own->x)];
+            ++offsets[static_cast<int>(place.y - own->y)];
+            draws += 2;
+        }
+        finish();
+    }
+    ASSERT_EQ(offsets.size(), 19u);
+    for (const auto& [offset, count] : offsets) {
+        EXPECT_NEAR(static_cast<double>(count) / draws, offset == 0 ? 0.1 : 0.05, 0.015) << offset;
+    }
 }
 
 TEST_F(DefenceEditor, ARefusedCollectionAtTheCapacityTakesBackOnlyWhatFitted)
