@@ -17,6 +17,7 @@
 #include "server/Routes.h"
 #include "server/services/Services.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace server {
