@@ -4,6 +4,7 @@
 #include "server/Routes.h"
 #include "server/services/Services.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 

@@ -13,15 +13,16 @@
 namespace engine {
 namespace {
 
-/// Moves a damaged file to a name that no earlier one has.
+/// Moves a damaged file aside, over the copy of an earlier damage: only the latest one is worth looking into.
 void setAside(const std::string& path)
 {
     std::error_code error;
-    std::string aside = path + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
-        aside = format("%s.damaged%d", path.c_str(), number);
-    }
+    const std::string aside = path + ".damaged";
     std::filesystem::rename(path, aside, error);
+    // Copies numbered from 2 up hold older damage, and go too.
+    for (int number = 2; std::filesystem::remove(format("%s.damaged%d", path.c_str(), number), error);) {
+        ++number;
+    }
     log("the settings were damaged; they are kept as %s", aside.c_str());
 }
 

@@ -22,6 +22,20 @@ bool hasRealDisplay()
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+/// Starts SDL's video on a display that the player can see, if there is one.
+bool startVideo()
+{
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot work then, and would print a complaint of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string& error)
@@ -29,13 +43,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
-        // Wayland cannot work then, and would print a complaint of its own.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealDisplay()) {
+    if (!startVideo()) {
         error = "there is no display to open a window on";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     const auto create = [&title](Uint32 flags) {
@@ -52,6 +61,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string
         return nullptr;
     }
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+}
+
+void SdlWindow::showMessage(const std::string& title, const std::string& text)
+{
+    if (startVideo()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)

@@ -16,6 +16,8 @@ class SdlWindow {
 public:
     /// Null, with the reason in `error`, when there is no display.
     static std::unique_ptr<SdlWindow> open(const std::string& title, std::string& error);
+    /// Shows `text` in a box of its own and waits until the player closes it; without a display, does nothing.
+    static void showMessage(const std::string& title, const std::string& text);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -30,7 +30,7 @@ DataFolder::DataFolder(const fs::path& path) : m_path(fs::absolute(path))
     }
     if (::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
         ::close(m_lock);
-        throw std::runtime_error("another game is already using the data folder " + m_path.string());
+        throw InUse("another game is already using the data folder " + m_path.string());
     }
 }
 

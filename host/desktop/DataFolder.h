@@ -2,14 +2,20 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 class DataFolder {
 public:
+    /// Another game holds the folder's lock.
+    struct InUse : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     /// "vale" in the XDG data folder.
     static std::filesystem::path defaultPath();
 
-    /// Creates and locks the folder. Throws std::runtime_error, with a line for the player, if it cannot be written
-    /// or another game is using it.
+    /// Creates and locks the folder. Throws std::runtime_error, with a line for the player, if it cannot be written,
+    /// and InUse if another game is using it.
     explicit DataFolder(const std::filesystem::path& path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

@@ -122,6 +122,11 @@ try {
     // A request or the keyring may still be busy on its thread, and is not waited for; so the libraries under it
     // must not be torn down either.
     std::quick_exit(EXIT_SUCCESS);
+} catch (const DataFolder::InUse& error) {
+    // Started from a desktop, the player would not see the line.
+    std::cerr << "vale: " << error.what() << '\n';
+    engine::SdlWindow::showMessage("Vale", error.what());
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "vale: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -19,6 +19,8 @@
 #include "server/Routes.h"
 #include "server/services/Services.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "server/Text.h"
 #include "server/services/Services.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 

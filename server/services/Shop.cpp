@@ -17,6 +17,9 @@
 #include "server/Routes.h"
 #include "server/services/Services.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace server {
 namespace {
 
@@ -137,9 +140,11 @@ Clientstorebuyitemresponse buyCell(Context& context, const Logicstorebuyitemrequ
     return reply;
 }
 
-bool isGoldFull(const Context& context)
+/// A purchase that the capacity would cut short counts as a full treasury: no diamonds pay for gold thrown away.
+bool hasNoRoomForPurchase(const Context& context)
 {
-    return context.player.gold >= mineOf(context.player, context.tables).goldLimit;
+    const std::int64_t after = std::int64_t{context.player.gold} + context.rules().goldPurchaseGold;
+    return after > mineOf(context.player, context.tables).goldLimit;
 }
 
 int goldPrice(const Context& context)
@@ -155,8 +160,8 @@ int goldPurchasesLeft(const Context& context)
 Clientstoregetbuygoldresponse offerGold(Context& context, const Logicstoregetbuygoldrequest&)
 {
     Clientstoregetbuygoldresponse reply;
-    // A price of 0 is how the game learns that there is no room for more.
-    reply.set_needdiamond(isGoldFull(context) ? 0 : goldPrice(context));
+    // A price of 0 is how the game learns that there is no room for a purchase.
+    reply.set_needdiamond(hasNoRoomForPurchase(context) ? 0 : goldPrice(context));
     reply.set_remaincount(goldPurchasesLeft(context));
     return reply;
 }
@@ -165,7 +170,7 @@ Clientstorebuygoldresponse buyGold(Context& context, const Logicstorebuygoldrequ
 {
     Player& player = context.player;
     Clientstorebuygoldresponse reply;
-    if (isGoldFull(context)) {
+    if (hasNoRoomForPurchase(context)) {
         reply.set_state(GoldState::AlreadyFull);
     } else if (goldPurchasesLeft(context) <= 0) {
         reply.set_state(GoldState::NoneLeft);

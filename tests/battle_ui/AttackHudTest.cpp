@@ -22,6 +22,22 @@ protected:
         PVPHeartSystem::getInstance()->sendUsePVPHeartRequest();
         runIntoBattle();
     }
+
+    /// The texts of the digit labels drawn inside `panel`, leaving out the empty ones.
+    std::vector<std::string> figuresShownIn(const engine::Node& panel) const
+    {
+        std::vector<std::string> figures;
+        for (const engine::DigitLabel* label : findAll<engine::DigitLabel>()) {
+            const engine::Node* above = label;
+            while (above && above != &panel) {
+                above = above->parent();
+            }
+            if (above && label->isShown() && !label->text().empty()) {
+                figures.push_back(label->text());
+            }
+        }
+        return figures;
+    }
 };
 
 TEST_F(AttackHud, SendsWhileSwitchedOnAndRetreats)
@@ -49,6 +65,7 @@ TEST_F(AttackHud, SendsWhileSwitchedOnAndRetreats)
     runUntil([&] { return isShown("Button_quit_battle_fail"); });
     runFor(0.3f);
     saveScreen("result_attack_defeat");
+    EXPECT_EQ(figuresShownIn(widget("Panel_battle_fail")), std::vector<std::string>{">24"});
     tap("Button_quit_battle_fail");
     runIntoScene(SceneTag::Home);
     expectClientMatchesServer();

@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace engine;
@@ -15,7 +16,7 @@ using testing::Not;
 
 namespace {
 
-TEST(Settings, SurviveARestartAndADamagedFileIsSetAside)
+TEST(Settings, SurviveARestartAndOnlyTheLatestDamagedFileIsKept)
 {
     const TempFolder folder;
     const std::string path = folder.path() + "/settings.json";
@@ -24,11 +25,21 @@ TEST(Settings, SurviveARestartAndADamagedFileIsSetAside)
     EXPECT_EQ(Settings(path).getInt("level"), -7);
     EXPECT_FALSE(Settings(path).getBool("music", true));
 
-    folder.write("settings.json", "{\"level\": ");
-    Settings fresh(path);
-    EXPECT_EQ(fresh.getInt("level", 3), 3);
-    fresh.setInt("level", 4);
-    EXPECT_EQ(readFile(path + ".damaged"), "{\"level\": ");
+    folder.write("settings.json.damaged2", "[");
+    folder.write("settings.json.damaged3", "[");
+    for (const char* damage : {"{\"level\": ", "{\"level\": 5}"}) {
+        folder.write("settings.json", damage);
+        Settings fresh(path);
+        EXPECT_EQ(fresh.getInt("level", 3), 3);
+        fresh.setInt("level", 4);
+        EXPECT_EQ(readFile(path + ".damaged"), damage);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    EXPECT_THAT(names, ElementsAre("settings.json", "settings.json.damaged"));
 }
 
 TEST(Clock, SubtractsAcrossTheWrap)

@@ -194,6 +194,25 @@ TEST_F(Shop, GoldIsBoughtForDiamonds)
     expectMessage(ConfirmId::GoldFull);
 }
 
+TEST_F(Shop, GoldThatWouldNotAllFitIsOfferedAsToAFullTreasury)
+{
+    loginAs({.gold = 0, .diamonds = 500});
+    const int room = std::stoi(engine::localized("coin_amount")) - 1;
+    const int held = Global::getInstance()->m_goldLimit - room;
+    editServerPlayer([&](server::Player& player) { player.gold = held; });
+    home().setCoin(gold(), held);
+    settle();
+    press("Button_coin");
+    saveScreen("shop_gold_no_room");
+    EXPECT_TRUE(isShown("Label_full"));
+    EXPECT_FALSE(isShown("Image_times")) << "no price and no count";
+    press("Button_confirm");
+    expectMessage(ConfirmId::GoldFull);
+    EXPECT_EQ(gold(), held);
+    EXPECT_EQ(diamonds(), 500);
+    expectClientMatchesServer();
+}
+
 TEST_F(Shop, DiamondPackagesCannotBeBought)
 {
     loginAs({.diamonds = 5});

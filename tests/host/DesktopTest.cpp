@@ -1,6 +1,7 @@
 // The program `vale` itself, in a window. Nothing here waits for a fixed time: a click that comes too early is repeated
 // until the game's files or its screen show that it was taken.
 #include "app/SettingsKey.h"
+#include "desktop/DataFolder.h"
 #include "engine/Engine.h"
 #include "host/VirtualDisplay.h"
 
@@ -108,13 +109,31 @@ TEST_F(Desktop, AFolderServesOneGameAtATimeAndKeepsItsPlayer)
         ChildProgram game = run({}, display.name());
         ASSERT_TRUE(happens(game, [&] { return hasLogged(loggedIn); }));
 
-        expectRefusal(run({}, display.name()), "another game is already using the data folder");
+        // Without a display, as the box that it would show is another test's.
+        expectRefusal(run({}), "another game is already using the data folder");
         EXPECT_TRUE(hasLogged(loggedIn)) << "the second game has emptied the first one's log";
         identities.insert(dataFile("identity"));
         game.signal(stopSignal);
         game.exitCode();
     }
     EXPECT_EQ(identities.size(), 1U);
+}
+
+TEST_F(Desktop, AFolderInUseIsSaidInABoxTooAndTheGameEndsWhenItIsClosed)
+{
+    // SDL centres the box across the screen and puts it a third of the way down.
+    constexpr Vec2 kBoxMiddle{640, 464};
+    const DataFolder taken(dataPath(""));
+    VirtualDisplay display;
+    ChildProgram game = run({}, display.name());
+    // Nothing else draws on the black screen.
+    ASSERT_TRUE(happens(game, [&] { return display.litShare() > 0; }));
+
+    eventually([&] {
+        display.press(kBoxMiddle, "Return");
+        return !game.isRunning();
+    });
+    expectRefusal(std::move(game), "another game is already using the data folder");
 }
 
 TEST_F(Desktop, ARequestThatHangsDoesNotHoldUpTheEnd)

@@ -41,9 +41,20 @@ VirtualDisplay::~VirtualDisplay()
 
 void VirtualDisplay::click(Vec2 point)
 {
-    ChildProgram mouse(
-        {"xdotool", "mousemove", format("%.0f", point.x), format("%.0f", kHeight - point.y), "click", "1"},
-        m_folder.path() + "/mouse.txt", {{"DISPLAY", m_name}});
+    xdotoolAt(point, {"click", "1"});
+}
+
+void VirtualDisplay::press(Vec2 point, const std::string& key)
+{
+    xdotoolAt(point, {"key", key});
+}
+
+void VirtualDisplay::xdotoolAt(Vec2 point, std::vector<std::string> action)
+{
+    std::vector<std::string> command{"xdotool", "mousemove", format("%.0f", point.x),
+                                     format("%.0f", kHeight - point.y)};
+    command.insert(command.end(), action.begin(), action.end());
+    ChildProgram mouse(command, m_folder.path() + "/mouse.txt", {{"DISPLAY", m_name}});
     if (mouse.exitCode() != 0) {
         throw std::runtime_error("xdotool failed: " + mouse.output());
     }
@@ -51,15 +62,26 @@ void VirtualDisplay::click(Vec2 point)
 
 double VirtualDisplay::greenShare() const
 {
+    return shareOf(
+        [](unsigned char red, unsigned char green, unsigned char blue) { return green > std::max(red, blue); });
+}
+
+double VirtualDisplay::litShare() const
+{
+    return shareOf([](unsigned char red, unsigned char green, unsigned char blue) { return red + green + blue > 0; });
+}
+
+double VirtualDisplay::shareOf(const Colour& colour) const
+{
     // The server keeps the screen in this file: a header, and then blue, green, red and a spare byte for each pixel.
     constexpr std::size_t kPixels = std::size_t{kWidth} * kHeight;
     constexpr std::size_t kPixelSize = 4;
     const std::string file = readFile(m_folder.path() + "/Xvfb_screen0").value();
     const std::string_view pixels = std::string_view(file).substr(file.size() - kPixels * kPixelSize);
-    int green = 0;
+    int matching = 0;
     for (std::size_t at = 0; at < pixels.size(); at += kPixelSize) {
         const auto channel = [&](std::size_t index) { return static_cast<unsigned char>(pixels[at + index]); };
-        green += channel(1) > std::max(channel(0), channel(2)) ? 1 : 0;
+        matching += colour(channel(2), channel(1), channel(0)) ? 1 : 0;
     }
-    return static_cast<double>(green) / kPixels;
+    return static_cast<double>(matching) / kPixels;
 }

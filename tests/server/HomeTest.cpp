@@ -4,7 +4,9 @@
 #include "proto/client_goldbox_getgold_response.pb.h"
 #include "proto/client_stage_castle_response.pb.h"
 #include "proto/client_store_buydiamondstore_response.pb.h"
+#include "proto/client_store_buygold_response.pb.h"
 #include "proto/client_store_buyitem_response.pb.h"
+#include "proto/client_store_getbuygold_response.pb.h"
 #include "proto/client_store_getstoredata_response.pb.h"
 #include "proto/client_upgrade_buyfinish_response.pb.h"
 #include "proto/client_upgrade_castle_response.pb.h"
@@ -161,6 +163,26 @@ TEST_F(ServerHome, TheCoinStoreKeepsItsStockUntilTheGameStartsOnAnotherDay)
     EXPECT_TRUE(stock().storedata(7).isbuy());
     client.logIn("player1");
     EXPECT_FALSE(stock().storedata(7).isbuy());
+}
+
+// The capacity would cut the purchase short: nothing is offered, nothing is charged, as when the treasury is full.
+TEST_F(ServerHome, GoldIsSoldOnlyWhenAllOfItFits)
+{
+    tables().rules.goldPurchaseGold = 2000;
+    tables().rules.goldPurchaseDiamonds = 10;
+    tables().mines[1].goldLimit = 20000;
+    for (const auto& [gold, sold] : {std::pair{18000, true}, {18001, false}, {20000, false}}) {
+        WireClient client = join({.gold = gold, .diamonds = 100});
+        const auto offer = client.ask<Clientstoregetbuygoldresponse>(MessageId::GoldOfferRequest);
+        const auto bought = client.ask<Clientstorebuygoldresponse>(MessageId::BuyGoldRequest);
+        EXPECT_EQ(offer.needdiamond(), sold ? 10 : 0) << gold;
+        EXPECT_EQ(bought.state(), sold ? 0 : 2) << gold;
+        EXPECT_EQ(bought.gold(), sold ? 20000 : gold);
+        EXPECT_EQ(bought.diamond(), sold ? 90 : 100);
+        EXPECT_EQ(saved(client).gold, bought.gold());
+        EXPECT_EQ(saved(client).diamonds, bought.diamond());
+        EXPECT_EQ(saved(client).goldPurchasesToday, sold ? 1 : 0);
+    }
 }
 
 TEST_F(ServerHome, OnlyAFreeTakeRestartsAChestsPeriodAndTokensGrowDearer)

@@ -69,6 +69,15 @@ const Breakage kBreakages[] = {
     {"monster.json: row 10: monsters 1-9 cost the same to send at every star (monster 2 costs 17 at star 3 and 14 at "
      "star 1 in row 8)",
      [](Content& c) { set(c, "monster.json", 9, "sendCost", {17}); }},
+    {"monster.json: row 2: each level of a boss has more hit points than the level before (hp 1400, level 0 has 1400)",
+     [](Content& c) {
+         c.tables["monster.json"] = bake::Table("monster.json", R"([["id", "level", "attackMode", "hp", "speed",
+             "attack", "buildingAttack", "attackInterval", "range", "seat", "sendInterval", "sendCost", "killGoal",
+             "piecesToReach", "groupSize", "dropLevels"],
+             [101, 0, 1, 1400, 24, 26, 60, 1.8, 120, 5, 0, 0, 0, 0, 1, "10,13,23"],
+             [101, 1, 1, 1400, 24, 29, 67, 1.8, 120, 5, 0, 0, 0, 0, 1, "10,13,23"],
+             [101, 2, 1, 1570, 24, 32, 74, 1.8, 120, 5, 0, 0, 0, 0, 1, "10,13,23"]])");
+     }},
     {"monster.json: row 1: a monster's drop levels drop its piece in level.json (level 13 drops no 10001)",
      [](Content& c) {
          set(c, "monster.json", 0, "dropLevels", {0, "4,6,14"});

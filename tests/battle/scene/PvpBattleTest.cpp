@@ -18,6 +18,10 @@
 #include "proto/logic_fight_fightend_request.pb.h"
 #include "support/StagedBattle.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 using engine::Vec2;
 
 namespace {
@@ -109,6 +113,44 @@ TEST_F(DefenceEditor, TheLastAttackIsReplayedOnceAndItsGoldCanBeCollected)
     EXPECT_EQ(UserInfo::getInstance()->m_gold, 140);
 }
 
+TEST_F(DefenceEditor, GoldPilesLieOffTheirWaypointsAsTheScatterPutsThem)
+{
+    // Each axis takes a distance of 0 to 9 and then a side, so that 0 comes twice as often as any other offset. The
+    // waypoints that take piles, 5 to 24 of each lane, lie 20 points apart or more, so a pile's own is the one near it.
+    constexpr int kOpenings = 40;
+    loginAs();
+    std::map<int, int> offsets;
+    int draws = 0;
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        PVPSystem::getInstance()->m_defenceKill = 100;
+        openEditor();
+        std::vector<Vec2> waypoints;
+        for (const int way : {PvpWay::ToCastle, PvpWay::ToGoldMine}) {
+            for (int lane = Lane::First; lane <= Lane::Last; ++lane) {
+                const auto& points = model().getWayMapData(Way::key(way, lane))->m_points;
+                for (int index = 5; index <= 24; ++index) {
+                    waypoints.push_back({1280 - points.at(index).m_position.x, points.at(index).m_position.y});
+                }
+            }
+        }
+        for (const GoldPVP* pile : findAll<GoldPVP>()) {
+            const Vec2 place = pile->position();
+            const auto own = std::ranges::find_if(waypoints, [place](Vec2 waypoint) {
+                return std::abs(place.x - waypoint.x) <= 9 && std::abs(place.y - waypoint.y) <= 9;
+            });
+            ASSERT_NE(own, waypoints.end()) << place.x << ", " << place.y;
+            ++offsets[static_cast<int>(place.x - own->x)];
+            ++offsets[static_cast<int>(place.y - own->y)];
+            draws += 2;
+        }
+        finish();
+    }
+    ASSERT_EQ(offsets.size(), 19u);
+    for (const auto& [offset, count] : offsets) {
+        EXPECT_NEAR(static_cast<double>(count) / draws, offset == 0 ? 0.1 : 0.05, 0.015) << offset;
+    }
+}
+
 TEST_F(DefenceEditor, ARefusedCollectionAtTheCapacityTakesBackOnlyWhatFitted)
 {
     loginAs();
@@ -150,8 +192,9 @@ TEST_F(DefenceEditor, AReloginFromInsideATowersUpdateLeadsHome)
 
 class Attack : public StagedBattle {
 protected:
-    /// Attacks a map without towers or heroes.
-    void attackWith(std::array<int, DataModel::ArmySlots> army, bool taught = true)
+    /// Attacks a map without towers or heroes; `prepare` runs once the tables are read, before the battle.
+    void attackWith(std::array<int, DataModel::ArmySlots> army, bool taught = true,
+                    const std::function<void()>& prepare = {})
     {
         Account account{.gold = 2000};
         for (const int kind : army) {
@@ -161,7 +204,7 @@ protected:
         }
         loginAs(account);
         Global::setBoolForKey(SettingsKey::TeachAttack, taught);
-        enterAttack(army);
+        enterAttack(army, prepare);
     }
 
     void send(int slot, int count)
@@ -195,6 +238,37 @@ TEST_F(Attack, AnArmyTakesBothWaysAndBothBuildings)
     EXPECT_EQ(report.goldboxtype(), 0);
     EXPECT_EQ(report.damagepoint(), 87);
     expectClientMatchesServer();
+}
+
+TEST_F(Attack, WhenBothBuildingsFallTheMonstersLeftGiveBackHalfTheirGoldAndTheAttackEnds)
+{
+    // Three monsters that cost 5, 6 and 10 to send, at the stars that they fight at; a boss gives nothing back.
+    const std::pair<int, int> costs[] = {{1, 5}, {2, 6}, {3, 10}};
+    attackWith({1, 2, 3, 101, 0}, true, [&] {
+        for (const auto& [kind, cost] : costs) {
+            MonsterInfo& row = Global::getInstance()->m_monsterMap.at(kind * 100 + 1);
+            row.mercenary = cost;
+            row.groupSize = 1;
+        }
+    });
+    const int resource = model().m_battleGold;
+    for (int slot = 0; slot < 3; ++slot) {
+        send(slot, 1);
+    }
+    ASSERT_EQ(countMonsters(1) + countMonsters(2) + countMonsters(3), 3);
+    EXPECT_EQ(model().m_battleGold, resource - 21);
+    EXPECT_EQ(Global::getIntegerForKey(SettingsKey::UnsettledAttackGold), 21);
+
+    battle().m_leftBuilding->m_hp = 0;
+    battle().m_rightBuilding->m_hp = 0;
+    runFrame();
+    EXPECT_EQ(battle().m_state, BattleState::Ended);
+    EXPECT_EQ(model().m_battleGold, resource - 21 + 10);
+    EXPECT_EQ(textOf("AtlasLabel_atk_ziji"), std::to_string(resource - 11));
+    EXPECT_EQ(Global::getIntegerForKey(SettingsKey::UnsettledAttackGold), 11);
+    for (const Monster* monster : registry().m_monsters) {
+        EXPECT_EQ(monster->isVisible(), monster == battle().m_boss1) << monster->m_monsterId;
+    }
 }
 
 TEST_F(Attack, TheClockAndTheBossWaitForTheTutorial)

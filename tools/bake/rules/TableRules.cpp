@@ -280,6 +280,22 @@ const Rule kRules[] = {
      [](const Content& content, Faults& faults) {
          expectRows(content.table("monster.json"), "id", {101, 102, 103, 104, 105}, 0, kTopHeroLevel, "level", faults);
      }},
+    // The upgrade screen shows what the next level adds.
+    {"each level of a boss has more hit points than the level before",
+     [](const Content& content, Faults& faults) {
+         const Table& monsters = content.table("monster.json");
+         for (std::size_t row = 0; row < monsters.size(); ++row) {
+             const double id = monsters.number(row, "id");
+             const double level = monsters.number(row, "level");
+             const auto before = isBoss(id) ? monsters.find({{"id", id}, {"level", level - 1}}) : std::nullopt;
+             if (before) {
+                 const double hp = monsters.number(row, "hp");
+                 const double previous = monsters.number(*before, "hp");
+                 faults.expectRow(hp > previous, monsters, row,
+                                  "hp " + shown(hp) + ", level " + shown(level - 1) + " has " + shown(previous));
+             }
+         }
+     }},
     {"the summoned monsters 10 and 11 have a row for every boss skill level from 0",
      [](const Content& content, Faults& faults) {
          const Table& upgrades = content.table("boss_skillUpgrade.json");
