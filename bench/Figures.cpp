@@ -8,7 +8,35 @@
 
 namespace {
 
-constexpr int NameWidth = 44;
+constexpr std::size_t NameWidth = 44;
+constexpr std::size_t ColumnWidth = 48;
+
+struct Row {
+    std::string name;
+    /// By column; a title's row has no name.
+    std::vector<std::string> values;
+};
+
+std::vector<std::string> headings;
+std::vector<Row> rows;
+/// Where the current column's next title or figure goes.
+std::size_t nextRow = 0;
+
+void add(const std::string& name, const std::string& value)
+{
+    if (nextRow == rows.size()) {
+        rows.push_back({name, {}});
+    }
+    Row& row = rows[nextRow++];
+    row.values.resize(headings.size());
+    row.values.back() = value;
+}
+
+std::string padded(std::string text, std::size_t width)
+{
+    text.resize(std::max(text.size() + 1, width), ' ');
+    return text;
+}
 
 } // namespace
 
@@ -34,14 +62,39 @@ std::string countOf(std::size_t part, std::size_t whole)
     return std::to_string(part) + " of " + std::to_string(whole);
 }
 
+void startColumn(const std::string& heading)
+{
+    headings.push_back(heading);
+    nextRow = 0;
+}
+
 void printTitle(const std::string& title)
 {
-    std::cout << '\n' << title << '\n';
+    add("", title);
 }
 
 void printFigure(const std::string& name, const std::string& value)
 {
-    std::string padded = "  " + name;
-    padded.resize(std::max<std::size_t>(padded.size() + 1, NameWidth), ' ');
-    std::cout << padded << value << '\n' << std::flush;
+    add("  " + name, value);
+}
+
+void printColumns()
+{
+    std::cout << padded("", NameWidth);
+    for (const auto& heading : headings) {
+        std::cout << padded(heading, ColumnWidth);
+    }
+    std::cout << '\n';
+    for (const auto& [name, values] : rows) {
+        if (name.empty()) {
+            std::cout << '\n' << values.front() << '\n';
+            continue;
+        }
+        std::cout << padded(name, NameWidth);
+        for (const auto& value : values) {
+            std::cout << padded(value, ColumnWidth);
+        }
+        std::cout << '\n';
+    }
+    std::cout << std::flush;
 }

@@ -1,5 +1,5 @@
-// The figures that vale-server-bench prints: one a line, named and with their units, in the same order for any server,
-// so that the output of two servers reads side by side.
+// The figures that vale-server-bench prints: one a line, named and with their units, and a column for each server
+// measured, so that two servers read side by side.
 #pragma once
 
 #include <string>
@@ -11,5 +11,9 @@ double percentile(std::vector<double> values, double share);
 std::string seconds(double value);
 std::string countOf(std::size_t part, std::size_t whole);
 
+/// Later titles and figures go to the next column. Every server's case gives the same figures in the same order.
+void startColumn(const std::string& heading);
 void printTitle(const std::string& title);
 void printFigure(const std::string& name, const std::string& value);
+/// Prints the table of all columns so far.
+void printColumns();

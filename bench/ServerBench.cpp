@@ -1,6 +1,6 @@
 // vale-server-bench: how a real vale-server bears slow clients and login bursts, measured from outside over loopback.
-// Each case starts a server of its own with an empty data folder. --server measures another build, so that two can be
-// run one after the other and their figures put side by side.
+// Each case starts a server of its own with an empty data folder. --server, given more than once, measures each build
+// in turn and prints their figures side by side.
 #include "Figures.h"
 #include "ServerCases.h"
 #include "ServerProcess.h"
@@ -47,25 +47,29 @@ try {
     for (const auto& [name, measure] : cases) {
         names.push_back(name);
     }
-    std::string program = besideThisProgram("vale-server");
+    std::vector<std::string> programs{besideThisProgram("vale-server")};
     std::string only;
 
     CLI::App app("Measures how vale-server bears slow clients and login bursts, on 127.0.0.1.");
-    app.add_option("--server", program, "The server program to measure")->capture_default_str();
+    app.add_option("--server", programs, "The server programs to measure, one after the other")->capture_default_str();
     app.add_option("--case", only, "Runs this case only")->check(CLI::IsMember(names));
     CLI11_PARSE(app, argc, argv);
 
-    std::cout << "server: " << program << '\n';
     std::cout << "open files allowed: " << raiseOpenFileLimit() << '\n';
     std::cout << "cap of each case: " << CaseCap.count() << " s\n";
-    for (const auto& [name, measure] : cases) {
-        if (!only.empty() && only != name) {
-            continue;
+    for (std::size_t column = 0; column < programs.size(); ++column) {
+        std::cout << "server " << column + 1 << ": " << programs[column] << '\n' << std::flush;
+        startColumn("server " + std::to_string(column + 1));
+        for (const auto& [name, measure] : cases) {
+            if (!only.empty() && only != name) {
+                continue;
+            }
+            ServerProcess server(programs[column]);
+            measure(server.port());
+            printFigure("server", server.stop());
         }
-        ServerProcess server(program);
-        measure(server.port());
-        printFigure("server", server.stop());
     }
+    printColumns();
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "vale-server-bench: " << error.what() << '\n';

@@ -194,11 +194,11 @@ public:
                     countOf(made, total) + ", " + std::to_string(connecting) + " still connecting at the end");
         printFigure(name + " closed by the server",
                     countOf(closedAfter.size(), made) + ", " + std::to_string(reset) + " of them by a reset");
-        if (!closedAfter.empty()) {
-            printFigure(name + " open until closed", "min " + seconds(percentile(closedAfter, 0)) + ", median " +
-                                                         seconds(percentile(closedAfter, 0.5)) + ", max " +
-                                                         seconds(percentile(closedAfter, 1)) + " from their connect");
-        }
+        printFigure(name + " open, connect to close", closedAfter.empty()
+                                                          ? "none closed"
+                                                          : "min " + seconds(percentile(closedAfter, 0)) + ", median " +
+                                                                seconds(percentile(closedAfter, 0.5)) + ", max " +
+                                                                seconds(percentile(closedAfter, 1)));
         printFigure(name + " still open at the end",
                     std::to_string(openFor.size()) +
                         (openFor.empty() ? "" : ", open for " + seconds(percentile(openFor, 0)) + " or more"));
