@@ -9,8 +9,11 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -23,6 +26,30 @@ constexpr auto PlayPace = 20ms;
 /// The answers that the player gets before the burst, so that its session is in full swing.
 constexpr int WarmUpAnswers = 10;
 constexpr auto WarmUpPatience = 10s;
+
+/// The kernel's count, for the whole machine, of connections that found a listening socket's queue full; none if it
+/// cannot be read.
+std::optional<long> listenOverflows()
+{
+    std::ifstream netstat("/proc/net/netstat");
+    std::string names;
+    std::string values;
+    while (std::getline(netstat, names) && std::getline(netstat, values)) {
+        std::istringstream name(names);
+        std::istringstream value(values);
+        // Each pair of lines starts with the group's name, as "TcpExt:".
+        std::string field;
+        name >> field;
+        value >> field;
+        long number = 0;
+        while (name >> field && value >> number) {
+            if (field == "ListenOverflows") {
+                return number;
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 /// A session's requests, each sent a pace after the one before or on its answer, whichever is later.
 class PlayingClient {
@@ -194,12 +221,17 @@ void measureLoginBurst(int port)
         std::this_thread::sleep_for(PlayPace);
     }
 
+    const auto overflowsBefore = listenOverflows();
     const auto burstStart = Clock::now();
     const auto logins = burst(port, capAt);
     const auto burstEnd = Clock::now();
+    const auto overflowsAfter = listenOverflows();
     player.stop();
 
     reportLogins(logins, burstStart);
+    printFigure("full listen queue, by the kernel's count",
+                overflowsBefore && overflowsAfter ? std::to_string(*overflowsAfter - *overflowsBefore) + " connections"
+                                                  : "unknown");
     reportPlayer(player.answers(), burstStart, burstEnd);
     printFigure("case time",
                 seconds(secondsBetween(start, Clock::now())) + (burstEnd >= capAt ? ", ended by its cap" : ""));
