@@ -95,7 +95,7 @@ void LocalServer::Running::accept()
         }
         socket.set_option(tcp::no_delay(true), error);
         std::erase_if(sessions, [](const auto& session) { return session.expired(); });
-        const auto session = std::make_shared<HttpSession>(std::move(socket), handler, url, deadline);
+        const auto session = std::make_shared<HttpSession>(std::move(socket), handler, url, deadline, isStopping);
         sessions.insert(session);
         session->start();
         accept();

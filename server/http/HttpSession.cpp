@@ -66,8 +66,9 @@ bool isEndOfConnection(error_code error)
 } // namespace
 
 HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, const Handler& handler, const std::string& ownUrl,
-                         std::chrono::milliseconds deadline)
-    : m_stream(std::move(socket)), m_handler(handler), m_ownUrl(ownUrl), m_deadline(deadline)
+                         std::chrono::milliseconds deadline, const bool& isServerStopping)
+    : m_stream(std::move(socket)), m_handler(handler), m_ownUrl(ownUrl), m_deadline(deadline),
+      m_isServerStopping(isServerStopping)
 {
 }
 
@@ -183,12 +184,12 @@ void HttpSession::write()
 {
     m_stream.expires_after(m_deadline);
     http::async_write(m_stream, m_response, [self = shared_from_this()](error_code error, std::size_t) {
-        if (error) {
+        error_code ignored;
+        self->m_stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+        if (error || self->m_isServerStopping) {
             self->m_stream.close();
             return;
         }
-        error_code ignored;
-        self->m_stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
         self->m_stage = Stage::Draining;
         self->drain();
     });

@@ -25,9 +25,10 @@ public:
     /// Given a request's body and the address by which the client reached us; calls the answer once, on any thread.
     using Handler = std::function<void(std::string body, std::string address, Answer answer)>;
 
-    /// `deadline` is how long the client has to send its whole request, and again to take the answer.
+    /// `deadline` is how long the client has to send its whole request, and again to take the answer. Once
+    /// `isServerStopping`, an answered connection closes without waiting for the client to close first.
     HttpSession(boost::asio::ip::tcp::socket socket, const Handler& handler, const std::string& ownUrl,
-                std::chrono::milliseconds deadline);
+                std::chrono::milliseconds deadline, const bool& isServerStopping);
 
     void start();
     /// Closes the connection unless its request has come in whole and is being answered.
@@ -52,6 +53,7 @@ private:
     const Handler& m_handler;
     const std::string& m_ownUrl;
     std::chrono::milliseconds m_deadline;
+    const bool& m_isServerStopping;
     enum class Stage { Reading, Answering, Draining } m_stage = Stage::Reading;
     std::array<char, 512> m_discarded{};
 };

@@ -360,4 +360,34 @@ TEST_F(ServerOverHttp, RegistrationsOfOneNameThatRaceMakeOneAccount)
     EXPECT_EQ(taken, Racers - 1);
 }
 
+TEST_F(ServerOverHttp, AStopAnswersTheRequestsInFlightWithoutWaitingForTheirClients)
+{
+    ASSERT_NO_FATAL_FAILURE(start({"--deadline", "30"}));
+    // Each needs a password hashed, so that they are still being answered when the stop comes.
+    constexpr int Logins = 24;
+    std::vector<std::unique_ptr<RawConnection>> logins;
+    for (int login = 0; login < Logins; ++login) {
+        Loginclientloginvalidaterequest request;
+        request.set_channelid(1);
+        request.set_userid("stopping" + std::to_string(login));
+        request.set_pwd("password");
+        const std::string body =
+            WireClient([](const std::string&) { return Server::Reply{}; }).frame(MessageId::ValidateRequest, request);
+        logins.push_back(std::make_unique<RawConnection>(m_port));
+        logins.back()->send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+                            "\r\n\r\n" + body);
+    }
+    RawConnection silent(m_port);
+    std::this_thread::sleep_for(100ms);
+
+    const auto stopping = std::chrono::steady_clock::now();
+    EXPECT_EQ(stop(SIGTERM), 0);
+    // Not the 30 s that a client which keeps its connection open could hold it up.
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 10s);
+    for (const auto& login : logins) {
+        EXPECT_TRUE(login->receiveAll(1s).starts_with("HTTP/1.1 200 OK\r\n"));
+    }
+    EXPECT_TRUE(silent.isClosed(1s));
+}
+
 } // namespace
