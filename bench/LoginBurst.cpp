@@ -179,22 +179,12 @@ void reportLogins(const std::vector<std::unique_ptr<Exchange>>& logins, Clock::t
 /// The player's answers to the requests that were in flight at any time during the burst.
 void reportPlayer(const std::vector<Answer>& answers, Clock::time_point start, Clock::time_point end)
 {
-    std::vector<double> answered;
-    int failed = 0;
-    const Answer* late = nullptr;
-    for (const Answer& answer : answers) {
-        if (answer.endedAt < start || answer.sentAt > end) {
-            continue;
-        }
-        if (WireSession::isReply(answer)) {
-            answered.push_back(answer.seconds());
-        } else if (answer.outcome == Answer::Outcome::Late) {
-            late = &answer;
-        } else {
-            ++failed;
-        }
-    }
-    const auto figure = [&](double share) { return answered.empty() ? "none" : seconds(percentile(answered, share)); };
+    const auto tally = WireSession::tally(
+        answers, [&](const Answer& answer) { return answer.endedAt >= start && answer.sentAt <= end; });
+    const auto& [answered, failed, late] = tally;
+    const auto figure = [&tally](double share) {
+        return tally.replySeconds.empty() ? "none" : seconds(percentile(tally.replySeconds, share));
+    };
     printFigure("player's answers during the burst",
                 std::to_string(answered.size()) + ", " + std::to_string(failed) + " failed or refused");
     printFigure("player's answer, 50th percentile", figure(0.5));

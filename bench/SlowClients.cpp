@@ -213,18 +213,8 @@ private:
 
 void reportHonest(const std::vector<Answer>& answers)
 {
-    std::vector<double> answered;
-    int failed = 0;
-    const Answer* late = nullptr;
-    for (const Answer& answer : answers) {
-        if (WireSession::isReply(answer)) {
-            answered.push_back(answer.seconds());
-        } else if (answer.outcome == Answer::Outcome::Late) {
-            late = &answer;
-        } else {
-            ++failed;
-        }
-    }
+    const auto tally = WireSession::tally(answers);
+    const auto& [answered, failed, late] = tally;
     printFigure("honest requests sent", countOf(answers.size(), HonestRequests));
     printFigure("honest requests answered",
                 countOf(answered.size(), answers.size()) + ", " + std::to_string(failed) + " failed or refused");

@@ -98,3 +98,22 @@ bool WireSession::isReply(const Answer& answer)
 {
     return answer.isOk() && messageIdOf(answer.body) == MessageId::StaminaDataReply;
 }
+
+WireSession::Tally WireSession::tally(const std::vector<Answer>& answers,
+                                      const std::function<bool(const Answer&)>& isCounted)
+{
+    Tally tally;
+    for (const Answer& answer : answers) {
+        if (isCounted && !isCounted(answer)) {
+            continue;
+        }
+        if (isReply(answer)) {
+            tally.replySeconds.push_back(answer.seconds());
+        } else if (answer.outcome == Answer::Outcome::Late) {
+            tally.late = &answer;
+        } else {
+            ++tally.failed;
+        }
+    }
+    return tally;
+}

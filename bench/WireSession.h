@@ -4,8 +4,10 @@
 #include "Exchange.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class WireSession {
 public:
@@ -23,6 +25,15 @@ public:
     std::string nextRequest();
     /// Whether the answer is the reply to such a request.
     static bool isReply(const Answer& answer);
+
+    /// A session's answers sorted out: how long each reply took, how many failed, and one still awaited at the cap.
+    struct Tally {
+        std::vector<double> replySeconds;
+        int failed = 0;
+        const Answer* late = nullptr;
+    };
+    /// Of the answers that `isCounted`, or of all.
+    static Tally tally(const std::vector<Answer>& answers, const std::function<bool(const Answer&)>& isCounted = {});
 
 private:
     int m_id = 0;
