@@ -364,7 +364,7 @@ TEST_F(ServerOverHttp, AStopAnswersTheRequestsInFlightWithoutWaitingForTheirClie
 {
     ASSERT_NO_FATAL_FAILURE(start({"--deadline", "30"}));
     // Each needs a password hashed, so that they are still being answered when the stop comes.
-    constexpr int Logins = 24;
+    constexpr int Logins = 48;
     std::vector<std::unique_ptr<RawConnection>> logins;
     for (int login = 0; login < Logins; ++login) {
         Loginclientloginvalidaterequest request;
@@ -378,7 +378,8 @@ TEST_F(ServerOverHttp, AStopAnswersTheRequestsInFlightWithoutWaitingForTheirClie
                             "\r\n\r\n" + body);
     }
     RawConnection silent(m_port);
-    std::this_thread::sleep_for(100ms);
+    // Long enough for every request to have come in whole, too short for all of their passwords.
+    std::this_thread::sleep_for(200ms);
 
     const auto stopping = std::chrono::steady_clock::now();
     EXPECT_EQ(stop(SIGTERM), 0);
