@@ -26,6 +26,9 @@ constexpr std::size_t MaxTarget = 8191;
 constexpr std::size_t MaxFieldLine = 8191;
 constexpr std::size_t MaxHeader = 65536;
 constexpr int UriTooLong = 414;
+/// HTTP versions as the parser counts them. Answers are always 1.1.
+constexpr unsigned Http10 = 10;
+constexpr unsigned Http11 = 11;
 
 /// The URL by which the client reached us, which differs from our own behind a proxy or on a wildcard address.
 std::string addressSeenBy(const http::request<http::string_body>& request, const std::string& ownUrl)
@@ -97,7 +100,7 @@ void HttpSession::onHeader(error_code error)
         return;
     }
     const auto& request = m_parser->get();
-    if ((request.version() != 10 && request.version() != 11) || request.method() == http::verb::unknown) {
+    if ((request.version() != Http10 && request.version() != Http11) || request.method() == http::verb::unknown) {
         refuse(Status::BadRequest);
     } else if (request.target().size() > MaxTarget) {
         refuse(UriTooLong);
@@ -163,7 +166,7 @@ void HttpSession::onReadFailed(error_code error)
 
 void HttpSession::answerWith(const Server::Reply& reply)
 {
-    m_response = http::response<http::string_body>(static_cast<http::status>(reply.status), 11);
+    m_response = http::response<http::string_body>(static_cast<http::status>(reply.status), Http11);
     m_response.set(http::field::connection, "close");
     m_response.content_length(reply.body.size());
     m_response.set(http::field::content_type, "application/octet-stream");
@@ -174,7 +177,7 @@ void HttpSession::answerWith(const Server::Reply& reply)
 void HttpSession::refuse(int status)
 {
     m_stage = Stage::Answering;
-    m_response = http::response<http::string_body>(static_cast<http::status>(status), 11);
+    m_response = http::response<http::string_body>(static_cast<http::status>(status), Http11);
     m_response.set(http::field::connection, "close");
     m_response.content_length(0);
     write();
