@@ -1,5 +1,6 @@
 #include "server/LocalServer.h"
 
+#include "server/PasswordWorkers.h"
 #include "server/Server.h"
 #include "server/http/HttpSession.h"
 
@@ -8,9 +9,9 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <thread>
 
@@ -20,11 +21,6 @@ using asio::ip::tcp;
 
 namespace {
 
-/// How many password hashes run at once: each takes 64 MiB while it runs, and the logins beyond wait for their turn.
-std::size_t concurrentHashes()
-{
-    return std::clamp(std::thread::hardware_concurrency() / 2, 2U, 6U);
-}
 /// How long to wait before accepting again when the system has no sockets left.
 constexpr std::chrono::milliseconds AcceptPause{50};
 
@@ -39,6 +35,7 @@ struct Pending {
     std::string body;
     std::string address;
     HttpSession::Answer answer;
+    HttpSession::ClientGone hasClientGone;
     /// The network's thread runs on until the answer has been handed to it.
     asio::executor_work_guard<asio::io_context::executor_type> isAwaited;
     PasswordResults passwords;
@@ -46,17 +43,25 @@ struct Pending {
 
 } // namespace
 
+std::size_t PasswordLimits::defaultWorkers()
+{
+    return std::clamp(std::thread::hardware_concurrency() / 2, 2U, 6U);
+}
+
 // Three kinds of thread that never wait for each other: one for all sockets, one for the store, which applies the
 // requests one at a time, and a few for password hashes.
 struct LocalServer::Running {
-    Running(const std::filesystem::path& contentDir, Server::Options options)
-        : tables(Tables::load(contentDir)), server(tables, std::move(options))
+    Running(const std::filesystem::path& contentDir, Server::Options options, const PasswordLimits& limits)
+        : tables(Tables::load(contentDir)), server(tables, std::move(options)),
+          passwordWork(limits.workers, limits.waitingPerWorker)
     {
     }
 
     void accept();
     /// Runs on the store's thread.
     void attempt(const std::shared_ptr<Pending>& pending);
+    /// Runs on a password worker.
+    void workOut(const std::shared_ptr<Pending>& pending, const PasswordTask& task, HashMemory& memory);
     void stop();
 
     Tables tables;
@@ -65,7 +70,7 @@ struct LocalServer::Running {
     asio::io_context network{1};
     asio::io_context store{1};
     asio::executor_work_guard<asio::io_context::executor_type> storeIsOpen = asio::make_work_guard(store);
-    asio::thread_pool hashing{concurrentHashes()};
+    PasswordWorkers passwordWork;
     tcp::acceptor acceptor{network};
     asio::steady_timer acceptPause{network};
     HttpSession::Handler handler;
@@ -109,10 +114,30 @@ void LocalServer::Running::attempt(const std::shared_ptr<Pending>& pending)
         pending->answer(std::move(*reply));
         return;
     }
-    asio::post(hashing, [this, pending, task = std::get<PasswordTask>(std::move(outcome))] {
-        pending->passwords.workOut(task, server.hashCost());
-        asio::post(store, [this, pending] { attempt(pending); });
+    // Nothing has been written yet, so a login that finds no room, or that nobody awaits any more, ends here.
+    const bool isTaken = passwordWork.offer({
+        .isAwaited = [pending] { return !*pending->hasClientGone; },
+        .run = [this, pending, task = std::get<PasswordTask>(std::move(outcome))](
+                   HashMemory& memory) { workOut(pending, task, memory); },
+        .drop = [pending] { pending->answer({Status::Unavailable}); },
     });
+    if (!isTaken) {
+        pending->answer({Status::Unavailable});
+    }
+}
+
+void LocalServer::Running::workOut(const std::shared_ptr<Pending>& pending, const PasswordTask& task,
+                                   HashMemory& memory)
+{
+    try {
+        pending->passwords.workOut(task, server.hashCost(), memory);
+    } catch (const std::exception& error) {
+        // Most likely the memory for the hash: the server runs on, and the login can be tried again.
+        std::cerr << "server: a password could not be worked out: " << error.what() << '\n';
+        pending->answer({Status::Failed});
+        return;
+    }
+    asio::post(store, [this, pending] { attempt(pending); });
 }
 
 void LocalServer::Running::stop()
@@ -126,13 +151,14 @@ void LocalServer::Running::stop()
             session->stopReading();
         }
     }
+    passwordWork.stop();
 }
 
 LocalServer::LocalServer(const std::filesystem::path& contentDir, const std::filesystem::path& dataDir,
                          std::int32_t checkMultiplier, const std::string& host, int port,
-                         std::chrono::milliseconds deadline)
-    : m_running(std::make_unique<Running>(contentDir,
-                                          Server::Options{.dataDir = dataDir, .checkMultiplier = checkMultiplier}))
+                         std::chrono::milliseconds deadline, PasswordLimits passwordLimits)
+    : m_running(std::make_unique<Running>(
+          contentDir, Server::Options{.dataDir = dataDir, .checkMultiplier = checkMultiplier}, passwordLimits))
 {
     Running& running = *m_running;
     running.deadline = deadline;
@@ -149,9 +175,14 @@ LocalServer::LocalServer(const std::filesystem::path& contentDir, const std::fil
     }
     m_url = running.url = urlOf(host, running.acceptor.local_endpoint().port());
 
-    running.handler = [&running](std::string body, std::string address, HttpSession::Answer answer) {
-        auto pending = std::make_shared<Pending>(Pending{
-            std::move(body), std::move(address), std::move(answer), asio::make_work_guard(running.network), {}});
+    running.handler = [&running](std::string body, std::string address, HttpSession::Answer answer,
+                                 HttpSession::ClientGone hasClientGone) {
+        auto pending = std::make_shared<Pending>(Pending{std::move(body),
+                                                         std::move(address),
+                                                         std::move(answer),
+                                                         std::move(hasClientGone),
+                                                         asio::make_work_guard(running.network),
+                                                         {}});
         asio::post(running.store, [&running, pending = std::move(pending)] { running.attempt(pending); });
     };
     running.accept();
@@ -167,7 +198,7 @@ LocalServer::~LocalServer()
     running.networkThread.join();
     running.storeIsOpen.reset();
     running.storeThread.join();
-    running.hashing.join();
+    running.passwordWork.join();
 }
 
 } // namespace server

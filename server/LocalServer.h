@@ -1,5 +1,6 @@
 // The game server behind HTTP, running on threads of its own from construction until destruction. Destruction
-// finishes the requests that have come in whole and drops the others.
+// answers every request that has come in whole, and drops the others: a login whose password has not yet been taken up
+// is answered 503, and only the password work that is under way is waited for.
 #pragma once
 
 #include <chrono>
@@ -10,6 +11,17 @@
 
 namespace server {
 
+/// How many password hashes or checks run at once, and how many logins may wait for one.
+struct PasswordLimits {
+    /// As many as half the cores, from two to six: each takes 64 MiB while the server runs, and the logins beyond
+    /// wait for their turn.
+    static std::size_t defaultWorkers();
+
+    std::size_t workers = defaultWorkers();
+    /// About ten seconds' worth: a login beyond them is answered 503 at once.
+    std::size_t waitingPerWorker = 64;
+};
+
 class LocalServer {
 public:
     static constexpr std::chrono::seconds DefaultDeadline{10};
@@ -19,7 +31,7 @@ public:
     /// cannot be used.
     LocalServer(const std::filesystem::path& contentDir, const std::filesystem::path& dataDir,
                 std::int32_t checkMultiplier, const std::string& host = "127.0.0.1", int port = 0,
-                std::chrono::milliseconds deadline = DefaultDeadline);
+                std::chrono::milliseconds deadline = DefaultDeadline, PasswordLimits passwordLimits = {});
     ~LocalServer();
 
     const std::string& url() const { return m_url; }

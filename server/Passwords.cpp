@@ -2,12 +2,12 @@
 
 namespace server {
 
-void PasswordResults::workOut(const PasswordTask& task, HashCost cost)
+void PasswordResults::workOut(const PasswordTask& task, HashCost cost, HashMemory& memory)
 {
     if (task.storedHash) {
-        checks[*task.storedHash] = passwordMatches(task.password, *task.storedHash);
+        checks[*task.storedHash] = passwordMatches(task.password, *task.storedHash, memory);
     } else {
-        newHash = hashPassword(task.password, cost);
+        newHash = hashPassword(task.password, cost, memory);
     }
 }
 

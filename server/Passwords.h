@@ -24,8 +24,8 @@ struct PasswordResults {
     /// By stored hash: whether the password matched it.
     std::map<std::string, bool, std::less<>> checks;
 
-    /// Thread-safe: uses nothing but its arguments.
-    void workOut(const PasswordTask& task, HashCost cost);
+    /// Thread-safe: uses nothing but its arguments. Throws NoHashMemory, and then has found out nothing.
+    void workOut(const PasswordTask& task, HashCost cost, HashMemory& memory);
 };
 
 /// Thrown by a handler that needs a result it was not given. The request changes nothing.

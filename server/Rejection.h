@@ -11,7 +11,8 @@ enum : int {
     NotFound = 404,
     Conflict = 409,
     TooLarge = 413,
-    Failed = 500
+    Failed = 500,
+    Unavailable = 503
 };
 }
 

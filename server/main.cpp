@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <iostream>
 
@@ -18,6 +19,12 @@ sigset_t blockEndSignals()
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;
+}
+
+/// The longest deadline that the clock can still count from now on, with room to spare.
+double longestDeadline()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::duration::max()).count() / 4;
 }
 
 } // namespace
@@ -39,7 +46,7 @@ try {
     app.add_option("--content-dir", contentDir, "The baked content, for its tables")->capture_default_str();
     app.add_option("--check-multiplier", multiplier, "Must match the game's")->capture_default_str();
     app.add_option("--deadline", deadline, "Seconds that a client has to send its request, and to take the answer")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::PositiveNumber & CLI::Range(0.0, longestDeadline()))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 

@@ -5,6 +5,7 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/read_size.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -25,7 +26,11 @@ std::string_view standard(boost::beast::string_view text)
 constexpr std::size_t MaxTarget = 8191;
 constexpr std::size_t MaxFieldLine = 8191;
 constexpr std::size_t MaxHeader = 65536;
+/// What is read and thrown away after a request, or after a refusal in its midst, before the connection closes.
+constexpr std::size_t MaxDiscarded = 65536;
+constexpr std::size_t MaxReadSize = 65536;
 constexpr int UriTooLong = 414;
+constexpr int HeaderFieldsTooLarge = 431;
 /// HTTP versions as the parser counts them. Answers are always 1.1.
 constexpr unsigned Http10 = 10;
 constexpr unsigned Http11 = 11;
@@ -52,6 +57,12 @@ bool hasLongField(const http::request<http::string_body>& request)
     return std::ranges::any_of(request, [](const auto& field) {
         return field.name_string().size() + field.value().size() + 2 > MaxFieldLine;
     });
+}
+
+/// Whether the first line that `bytes` hold, or begin to hold, is longer than a field's line may be.
+bool startsWithLongLine(std::string_view bytes)
+{
+    return bytes.substr(0, MaxFieldLine + 2).find("\r\n") == bytes.npos && bytes.size() > MaxFieldLine;
 }
 
 bool isMultipart(const http::request<http::string_body>& request)
@@ -82,35 +93,63 @@ void HttpSession::start()
     m_parser.emplace();
     m_parser->header_limit(MaxHeader);
     m_parser->body_limit(Server::MaxRequestBytes);
-    http::async_read_header(m_stream, m_buffer, *m_parser,
-                            [self = shared_from_this()](error_code error, std::size_t) { self->onHeader(error); });
+    readHeader();
 }
 
 void HttpSession::stopReading()
 {
-    if (m_stage != Stage::Answering) {
+    // A request that has come in whole is answered, also when the handler that takes it has not run yet.
+    const bool isReadWhole = m_stage != Stage::Reading || m_parser->is_done();
+    if (!isReadWhole || m_stage == Stage::Answered) {
         m_stream.close();
     }
 }
 
-void HttpSession::onHeader(error_code error)
+void HttpSession::readHeader()
 {
+    // The parser bounds each read that it is given, not their sum, so the header's bytes are counted here.
+    m_stream.async_read_some(
+        m_buffer.prepare(boost::beast::read_size(m_buffer, MaxReadSize)),
+        [self = shared_from_this()](error_code error, std::size_t bytes) { self->onHeaderBytes(error, bytes); });
+}
+
+void HttpSession::onHeaderBytes(error_code error, std::size_t bytes)
+{
+    m_buffer.commit(bytes);
     if (error) {
         onReadFailed(error);
         return;
     }
+    error_code parsed;
+    const std::size_t used = m_parser->put(m_buffer.data(), parsed);
+    m_buffer.consume(used);
+    m_headerBytes += used;
+    if (m_headerBytes > MaxHeader) {
+        refuse(Status::BadRequest);
+    } else if (parsed == http::error::need_more) {
+        readHeader();
+    } else if (parsed) {
+        onReadFailed(parsed);
+    } else {
+        onHeader();
+    }
+}
+
+void HttpSession::onHeader()
+{
     const auto& request = m_parser->get();
     if ((request.version() != Http10 && request.version() != Http11) || request.method() == http::verb::unknown) {
         refuse(Status::BadRequest);
     } else if (request.target().size() > MaxTarget) {
         refuse(UriTooLong);
     } else if (hasLongField(request)) {
-        refuse(Status::BadRequest);
+        refuse(HeaderFieldsTooLarge);
     } else if (!isForUs(request)) {
         refuse(Status::NotFound);
     } else if (isMultipart(request)) {
         refuse(Status::BadRequest);
-    } else if (boost::beast::iequals(request[http::field::expect], "100-continue")) {
+    } else if (request.version() == Http11 && boost::beast::iequals(request[http::field::expect], "100-continue")) {
+        // A client of HTTP/1.0 knows no interim answers.
         static constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
         boost::asio::async_write(m_stream, boost::asio::buffer(Continue.data(), Continue.size()),
                                  [self = shared_from_this()](error_code failed, std::size_t) {
@@ -145,9 +184,14 @@ void HttpSession::onBody(error_code error)
     }
     // The store may take its time: the deadline is for the client, and starts again for the answer.
     m_stream.expires_never();
-    m_handler(std::move(*body), addressSeenBy(request, m_ownUrl), [self = shared_from_this()](Server::Reply reply) {
-        boost::asio::post(self->m_stream.get_executor(), [self, reply = std::move(reply)] { self->answerWith(reply); });
-    });
+    m_handler(
+        std::move(*body), addressSeenBy(request, m_ownUrl),
+        [self = shared_from_this()](Server::Reply reply) {
+            boost::asio::post(self->m_stream.get_executor(),
+                              [self, reply = std::move(reply)] { self->answerWith(reply); });
+        },
+        m_hasClientGone);
+    readRest();
 }
 
 void HttpSession::onReadFailed(error_code error)
@@ -155,10 +199,10 @@ void HttpSession::onReadFailed(error_code error)
     if (isEndOfConnection(error)) {
         m_stream.close();
     } else if (error == http::error::header_limit) {
-        const std::string_view received(static_cast<const char*>(m_buffer.data().data()), m_buffer.size());
-        const bool isLongLine =
-            received.size() > MaxTarget && received.substr(0, MaxTarget).find("\r\n") == received.npos;
-        refuse(isLongLine ? UriTooLong : Status::BadRequest);
+        // The parser keeps the lines that it has not taken yet, and has the request line once it has taken it.
+        const std::string_view kept(static_cast<const char*>(m_buffer.data().data()), m_buffer.size());
+        const bool hasRequestLine = !m_parser->get().target().empty();
+        refuse(!hasRequestLine ? UriTooLong : startsWithLongLine(kept) ? HeaderFieldsTooLarge : Status::BadRequest);
     } else {
         refuse(Status::BadRequest);
     }
@@ -186,28 +230,47 @@ void HttpSession::refuse(int status)
 void HttpSession::write()
 {
     m_stream.expires_after(m_deadline);
-    http::async_write(m_stream, m_response, [self = shared_from_this()](error_code error, std::size_t) {
-        error_code ignored;
-        self->m_stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
-        if (error || self->m_isServerStopping) {
-            self->m_stream.close();
-            return;
-        }
-        self->m_stage = Stage::Draining;
-        self->drain();
-    });
+    http::async_write(m_stream, m_response,
+                      [self = shared_from_this()](error_code error, std::size_t) { self->onWritten(error); });
 }
 
-void HttpSession::drain()
+void HttpSession::onWritten(error_code error)
 {
-    m_stream.async_read_some(boost::asio::buffer(m_discarded),
-                             [self = shared_from_this()](error_code error, std::size_t) {
-                                 if (error) {
-                                     self->m_stream.close();
-                                 } else {
-                                     self->drain();
-                                 }
-                             });
+    m_stage = Stage::Answered;
+    error_code ignored;
+    m_stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+    if (error || m_isServerStopping || m_hasClientClosed || m_discardedBytes > MaxDiscarded) {
+        m_stream.close();
+    } else if (!m_isReadingRest) {
+        readRest();
+    }
+}
+
+void HttpSession::readRest()
+{
+    m_isReadingRest = true;
+    m_stream.async_read_some(
+        boost::asio::buffer(m_discarded),
+        [self = shared_from_this()](error_code error, std::size_t bytes) { self->onRest(error, bytes); });
+}
+
+void HttpSession::onRest(error_code error, std::size_t bytes)
+{
+    m_isReadingRest = false;
+    m_discardedBytes += bytes;
+    if (error) {
+        m_hasClientClosed = true;
+        m_hasClientGone->store(true);
+    }
+    if (m_hasClientClosed || m_discardedBytes > MaxDiscarded) {
+        // Once answered, nothing is left to wait for; before, the answer is still written, for a client that only
+        // stopped sending, and the connection closes then.
+        if (m_stage == Stage::Answered) {
+            m_stream.close();
+        }
+        return;
+    }
+    readRest();
 }
 
 } // namespace server

@@ -4,9 +4,12 @@
 #include "proto/logic_clientlogin_usedgold_request.pb.h"
 #include "proto/login_clientlogin_register_request.pb.h"
 #include "proto/login_clientlogin_validate_request.pb.h"
+#include "server/RawConnection.h"
 #include "server/ServerTest.h"
+#include "support/ChildProgram.h"
 #include "support/Compressed.h"
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -21,59 +24,6 @@ using namespace server;
 using namespace std::chrono_literals;
 
 namespace {
-
-/// A client that sends exactly what it is told, as slowly as it likes.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    ~RawConnection() { close(m_socket); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    /// What comes until the server closes, waiting at most `bound` in all.
-    std::string receiveAll(std::chrono::milliseconds bound)
-    {
-        std::string received;
-        const auto end = std::chrono::steady_clock::now() + bound;
-        while (std::chrono::steady_clock::now() < end && receive(end - std::chrono::steady_clock::now(), received)) {
-        }
-        return received;
-    }
-
-    /// Whether the server has closed the connection, waiting at most `bound` for it.
-    bool isClosed(std::chrono::milliseconds bound)
-    {
-        std::string ignored;
-        return !receive(bound, ignored);
-    }
-
-private:
-    /// False once the connection is closed.
-    bool receive(std::chrono::steady_clock::duration bound, std::string& received)
-    {
-        pollfd readable{.fd = m_socket, .events = POLLIN};
-        const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(bound).count();
-        if (poll(&readable, 1, static_cast<int>(std::max<long>(millis, 0))) <= 0) {
-            return true;
-        }
-        char bytes[4096];
-        const auto size = recv(m_socket, bytes, sizeof bytes, 0);
-        if (size <= 0) {
-            return false;
-        }
-        received.append(bytes, static_cast<std::size_t>(size));
-        return true;
-    }
-
-    int m_socket;
-};
 
 class ServerOverHttp : public ServerTest {
 protected:
@@ -121,11 +71,23 @@ protected:
         return result ? Server::Reply{result->status, result->body} : Server::Reply{0};
     }
 
-    std::string guestLogin()
+    static std::string guestLogin()
     {
         Loginclientloginvalidaterequest guest;
         guest.set_isuuid(true);
         return WireClient([](const std::string&) { return Server::Reply{}; }).frame(MessageId::ValidateRequest, guest);
+    }
+
+    static std::string identityOf(int login) { return "player" + std::to_string(login); }
+
+    static std::string passwordLogin(const std::string& identity)
+    {
+        Loginclientloginvalidaterequest request;
+        request.set_channelid(1);
+        request.set_userid(identity);
+        request.set_pwd("password");
+        return WireClient([](const std::string&) { return Server::Reply{}; })
+            .frame(MessageId::ValidateRequest, request);
     }
 
     WireClient connect()
@@ -258,6 +220,10 @@ TEST_F(ServerOverHttp, RefusalsAndRepliesKeepTheirForm)
         return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(size) + body +
                "\r\n0\r\n\r\n";
     };
+    std::string manyFields;
+    for (int field = 0; manyFields.size() <= 78 * 1024; ++field) {
+        manyFields += "X-Field-" + std::to_string(field) + ": " + std::string(100, 'v') + "\r\n";
+    }
     // The HTTP layer's own refusals come without the content type of the game's replies.
     const std::string refused = "Connection: close\r\nContent-Length: N\r\n\r\n";
     const std::string answered =
@@ -271,6 +237,10 @@ TEST_F(ServerOverHttp, RefusalsAndRepliesKeepTheirForm)
         {post("Content-Encoding: br\r\n", brotlied(login)), "HTTP/1.1 200 OK\r\n" + answered},
         {chunked(login), "HTTP/1.1 200 OK\r\n" + answered},
         {post("Expect: 100-continue\r\n", login), "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n" + answered},
+        // A client of HTTP/1.0 knows no interim answer.
+        {"POST / HTTP/1.0\r\nExpect: 100-continue\r\nContent-Length: " + std::to_string(login.size()) + "\r\n\r\n" +
+             login,
+         "HTTP/1.1 200 OK\r\n" + answered},
         {post("", ""), "HTTP/1.1 400 Bad Request\r\n" + answered},
         {post("", "garbage"), "HTTP/1.1 404 Not Found\r\n" + answered},
         {post("", tooLong), "HTTP/1.1 400 Bad Request\r\n" + refused},
@@ -283,6 +253,12 @@ TEST_F(ServerOverHttp, RefusalsAndRepliesKeepTheirForm)
         {"POST /other HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n",
          "HTTP/1.1 404 Not Found\r\n" + refused},
         {"POST /" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", "HTTP/1.1 414 URI Too Long\r\n" + refused},
+        {post("X-Long: " + std::string(9000, 'a') + "\r\n", login),
+         "HTTP/1.1 431 Request Header Fields Too Large\r\n" + refused},
+        {post("X-Long: " + std::string(70'000, 'a') + "\r\n", login),
+         "HTTP/1.1 431 Request Header Fields Too Large\r\n" + refused},
+        // Over the bound of the whole header, however it is cut into reads.
+        {post(manyFields, login), "HTTP/1.1 400 Bad Request\r\n" + refused},
         {"HELLO\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n" + refused},
     };
     const std::regex length("Content-Length: [0-9]+");
@@ -292,6 +268,36 @@ TEST_F(ServerOverHttp, RefusalsAndRepliesKeepTheirForm)
         const std::string reply = std::regex_replace(connection.receiveAll(5s), length, "Content-Length: N");
         EXPECT_TRUE(reply.starts_with(replyStart)) << request.substr(0, 60) << "\nwas answered\n"
                                                    << reply.substr(0, 200);
+    }
+}
+
+TEST_F(ServerOverHttp, AClientThatGoesOnSendingAfterItsRefusalIsCutOffSoon)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string oneGibibyte = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1073741824\r\n\r\n";
+    const std::string noSuchPath = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (const std::string& refused : {oneGibibyte, noSuchPath}) {
+        RawConnection client(m_port);
+        client.send(refused);
+        // Far more than the server reads after a refusal, but only a moment's sending: it closes long before its
+        // deadline of 10 s.
+        const std::string more(64 * 1024, 'x');
+        for (int round = 0; round < 64 && client.send(more); ++round) {
+        }
+        client.receiveAll(3s);
+        EXPECT_TRUE(client.isClosed(0ms)) << refused.substr(0, 40);
+    }
+    EXPECT_EQ(post(guestLogin()).status, Status::Ok);
+}
+
+TEST_F(ServerOverHttp, ADeadlineThatTheClockCannotCountIsRefused)
+{
+    for (const std::string deadline : {"1e300", "1e12", "0", "-1"}) {
+        ChildProgram server({VALE_BUILD_DIR "/bin/vale-server", "--port", "0", "--data-dir", m_dataDir.string(),
+                             "--deadline", deadline},
+                            (m_dataDir / "output.txt").string());
+        EXPECT_NE(server.exitCode(), 0) << deadline;
+        EXPECT_THAT(server.output(), testing::HasSubstr("--deadline")) << deadline;
     }
 }
 
@@ -360,34 +366,38 @@ TEST_F(ServerOverHttp, RegistrationsOfOneNameThatRaceMakeOneAccount)
     EXPECT_EQ(taken, Racers - 1);
 }
 
-TEST_F(ServerOverHttp, AStopAnswersTheRequestsInFlightWithoutWaitingForTheirClients)
+TEST_F(ServerOverHttp, AStopAnswersEveryRequestThatItHasReadAndWaitsOnlyForTheHashesUnderWay)
 {
     ASSERT_NO_FATAL_FAILURE(start({"--deadline", "30"}));
-    // Each needs a password hashed, so that they are still being answered when the stop comes.
+    // Each needs a password hashed, and they are many more than the hashes that run at once.
     constexpr int Logins = 48;
     std::vector<std::unique_ptr<RawConnection>> logins;
     for (int login = 0; login < Logins; ++login) {
-        Loginclientloginvalidaterequest request;
-        request.set_channelid(1);
-        request.set_userid("stopping" + std::to_string(login));
-        request.set_pwd("password");
-        const std::string body =
-            WireClient([](const std::string&) { return Server::Reply{}; }).frame(MessageId::ValidateRequest, request);
         logins.push_back(std::make_unique<RawConnection>(m_port));
-        logins.back()->send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
-                            "\r\n\r\n" + body);
+        logins.back()->send(postRequest(passwordLogin(identityOf(login))));
     }
     RawConnection silent(m_port);
-    // Long enough for every request to have come in whole, too short for all of their passwords.
-    std::this_thread::sleep_for(200ms);
+    // The server reads its connections in the order that they came, so once a request that came after all of the
+    // logins is answered, every login has been read whole.
+    RawConnection last(m_port);
+    last.send(postRequest(guestLogin()));
+    ASSERT_TRUE(last.receiveAll(30s).starts_with("HTTP/1.1 200 OK\r\n"));
 
     const auto stopping = std::chrono::steady_clock::now();
     EXPECT_EQ(stop(SIGTERM), 0);
-    // Not the 30 s that a client which keeps its connection open could hold it up.
+    // Not the 30 s that a client which keeps its connection open could hold it up, nor the time for all the hashes.
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, 10s);
-    for (const auto& login : logins) {
-        EXPECT_TRUE(login->receiveAll(1s).starts_with("HTTP/1.1 200 OK\r\n"));
+    int unavailable = 0;
+    for (int login = 0; login < Logins; ++login) {
+        const std::string answer = logins[login]->receiveAll(1s);
+        const bool isAccepted = answer.starts_with("HTTP/1.1 200 OK\r\n");
+        const bool isUnavailable = answer.starts_with("HTTP/1.1 503 Service Unavailable\r\n");
+        EXPECT_TRUE(isAccepted || isUnavailable) << answer.substr(0, 100);
+        unavailable += isUnavailable;
+        // A login that was not taken up wrote nothing.
+        EXPECT_EQ(m_server.findPlayer(identityOf(login)).has_value(), isAccepted) << login;
     }
+    EXPECT_GT(unavailable, 0);
     EXPECT_TRUE(silent.isClosed(1s));
 }
 

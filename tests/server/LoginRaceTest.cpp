@@ -47,6 +47,8 @@ protected:
         return reply;
     }
 
+    HashMemory m_memory;
+
 private:
     template <class Request>
     static std::string framed(int id, Request request)
@@ -66,8 +68,8 @@ TEST_F(RacingLogins, OfTwoRegistrationsOfOneNewNameTheSecondToReturnFindsTheName
     const PasswordTask secondNeed = needOf(second, secondWork);
     EXPECT_EQ(firstNeed.password, "first");
     EXPECT_FALSE(firstNeed.storedHash);
-    firstWork.workOut(firstNeed, HashCost::Minimal);
-    secondWork.workOut(secondNeed, HashCost::Minimal);
+    firstWork.workOut(firstNeed, HashCost::Minimal, m_memory);
+    secondWork.workOut(secondNeed, HashCost::Minimal, m_memory);
 
     const auto accepted = answerOf<Clientclientloginregisterresponse>(first, firstWork);
     EXPECT_EQ(accepted.state(), 0);
@@ -92,7 +94,7 @@ TEST_F(RacingLogins, FirstLoginsOfOneStoreIdentityThatRaceMakeOneAccountAndCheck
                                   storeLogin("4711", "guess")};
     PasswordResults work[std::size(logins)];
     for (std::size_t login = 0; login < std::size(logins); ++login) {
-        work[login].workOut(needOf(logins[login], work[login]), HashCost::Minimal);
+        work[login].workOut(needOf(logins[login], work[login]), HashCost::Minimal, m_memory);
     }
     // Asking for the work wrote nothing.
     EXPECT_FALSE(m_server.findPlayer("4711"));
@@ -104,7 +106,7 @@ TEST_F(RacingLogins, FirstLoginsOfOneStoreIdentityThatRaceMakeOneAccountAndCheck
     for (const std::size_t login : {1, 2}) {
         const PasswordTask check = needOf(logins[login], work[login]);
         ASSERT_TRUE(check.storedHash);
-        work[login].workOut(check, HashCost::Minimal);
+        work[login].workOut(check, HashCost::Minimal, m_memory);
     }
     const auto second = answerOf<Clientclientloginvalidateresponse>(logins[1], work[1]);
     EXPECT_EQ(second.state(), 0);

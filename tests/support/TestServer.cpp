@@ -74,9 +74,9 @@ void TestServer::start()
     m_store = std::make_unique<server::Store>(m_dataDir);
 }
 
-int TestServer::createPlayer(const std::string& identity, const Account& account)
+int TestServer::createPlayer(const std::string& identity, const Account& account, server::HashCost passwordCost)
 {
-    const std::string hash = server::hashPassword(Password, server::HashCost::Minimal);
+    const std::string hash = server::hashPassword(Password, passwordCost);
     const int id = m_store->addAccount(server::AccountKind::AppStore, identity, hash);
     server::Player player = server::newPlayer(id, tables, m_clock());
     seed(player, account, tables);

@@ -27,7 +27,8 @@ public:
     }
 
     /// Makes the player of an app store identity and gives its id.
-    int createPlayer(const std::string& identity, const Account& account);
+    int createPlayer(const std::string& identity, const Account& account,
+                     server::HashCost passwordCost = server::HashCost::Minimal);
     std::optional<int> findPlayer(const std::string& identity);
     /// As the next request would find the player, with the stamina and gold that time has brought.
     server::Player player(int id);
