@@ -59,10 +59,18 @@ bool hasLongField(const http::request<http::string_body>& request)
     });
 }
 
-/// Whether the first line that `bytes` hold, or begin to hold, is longer than a field's line may be.
-bool startsWithLongLine(std::string_view bytes)
+/// The refusal of a header that has grown past its bound: by its first line that is too long, if any. `kept` is what
+/// the parser has not yet taken, which starts with the request line unless that has been taken.
+int refusalOfLongHeader(std::string_view kept, bool startsWithRequestLine)
 {
-    return bytes.substr(0, MaxFieldLine + 2).find("\r\n") == bytes.npos && bytes.size() > MaxFieldLine;
+    for (bool isRequestLine = startsWithRequestLine; !kept.empty(); isRequestLine = false) {
+        const std::size_t length = std::min(kept.find("\r\n"), kept.size());
+        if (length > (isRequestLine ? MaxTarget : MaxFieldLine)) {
+            return isRequestLine ? UriTooLong : HeaderFieldsTooLarge;
+        }
+        kept.remove_prefix(std::min(kept.size(), length + 2));
+    }
+    return Status::BadRequest;
 }
 
 bool isMultipart(const http::request<http::string_body>& request)
@@ -199,10 +207,8 @@ void HttpSession::onReadFailed(error_code error)
     if (isEndOfConnection(error)) {
         m_stream.close();
     } else if (error == http::error::header_limit) {
-        // The parser keeps the lines that it has not taken yet, and has the request line once it has taken it.
         const std::string_view kept(static_cast<const char*>(m_buffer.data().data()), m_buffer.size());
-        const bool hasRequestLine = !m_parser->get().target().empty();
-        refuse(!hasRequestLine ? UriTooLong : startsWithLongLine(kept) ? HeaderFieldsTooLarge : Status::BadRequest);
+        refuse(refusalOfLongHeader(kept, m_parser->get().target().empty()));
     } else {
         refuse(Status::BadRequest);
     }

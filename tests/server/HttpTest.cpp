@@ -279,13 +279,14 @@ TEST_F(ServerOverHttp, AClientThatGoesOnSendingAfterItsRefusalIsCutOffSoon)
     for (const std::string& refused : {oneGibibyte, noSuchPath}) {
         RawConnection client(m_port);
         client.send(refused);
-        // Far more than the server reads after a refusal, but only a moment's sending: it closes long before its
-        // deadline of 10 s.
+        // Far more than the server reads after a refusal: it closes, and the sending fails, long before the end.
         const std::string more(64 * 1024, 'x');
-        for (int round = 0; round < 64 && client.send(more); ++round) {
+        constexpr int Rounds = 1024;
+        int sent = 0;
+        while (sent < Rounds && client.send(more)) {
+            ++sent;
         }
-        client.receiveAll(3s);
-        EXPECT_TRUE(client.isClosed(0ms)) << refused.substr(0, 40);
+        EXPECT_LT(sent, Rounds) << refused.substr(0, 40);
     }
     EXPECT_EQ(post(guestLogin()).status, Status::Ok);
 }
