@@ -8,9 +8,10 @@ PasswordWorkers::PasswordWorkers(std::size_t workers, std::size_t waitingPerWork
                                  std::chrono::milliseconds idleRelease)
     : m_capacity(workers * waitingPerWorker), m_idleRelease(idleRelease)
 {
-    m_threads.reserve(workers);
-    for (std::size_t worker = 0; worker < workers; ++worker) {
-        m_threads.emplace_back([this] { work(); });
+    m_workers.reserve(workers);
+    for (std::size_t index = 0; index < workers; ++index) {
+        Worker& worker = *m_workers.emplace_back(std::make_unique<Worker>());
+        worker.thread = std::thread([this, &worker] { work(worker); });
     }
 }
 
@@ -33,10 +34,13 @@ bool PasswordWorkers::offer(Job job)
                 m_waiting.push_back(std::move(job));
                 isTaken = true;
             }
+            if (isTaken && !m_idle.empty()) {
+                Worker* called = m_idle.back();
+                m_idle.pop_back();
+                called->isCalled = true;
+                called->wakeUp.notify_one();
+            }
         }
-    }
-    if (isTaken) {
-        m_changed.notify_one();
     }
     for (Job& dropped : unawaited) {
         dropped.drop();
@@ -51,8 +55,10 @@ void PasswordWorkers::stop()
         const std::scoped_lock lock(m_mutex);
         m_isStopping = true;
         waiting.swap(m_waiting);
+        for (const auto& worker : m_workers) {
+            worker->wakeUp.notify_one();
+        }
     }
-    m_changed.notify_all();
     for (Job& dropped : waiting) {
         dropped.drop();
     }
@@ -61,9 +67,9 @@ void PasswordWorkers::stop()
 void PasswordWorkers::join()
 {
     stop();
-    for (std::thread& thread : m_threads) {
-        if (thread.joinable()) {
-            thread.join();
+    for (const auto& worker : m_workers) {
+        if (worker->thread.joinable()) {
+            worker->thread.join();
         }
     }
 }
@@ -76,28 +82,45 @@ void PasswordWorkers::takeOutUnawaited(std::vector<Job>& unawaited)
     m_waiting.erase(kept, m_waiting.end());
 }
 
-void PasswordWorkers::work()
+void PasswordWorkers::rest(Worker& worker)
 {
-    HashMemory memory;
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        const bool isWoken =
-            m_changed.wait_for(lock, m_idleRelease, [this] { return m_isStopping || !m_waiting.empty(); });
-        if (!isWoken) {
-            // Long without work: the memory goes back, and comes again with the next hash.
+    worker.isCalled = false;
+    if (worker.memory.isHeld()) {
+        m_idle.push_back(&worker);
+    } else {
+        m_idle.push_front(&worker);
+    }
+}
+
+bool PasswordWorkers::waitForWork(Worker& worker, std::unique_lock<std::mutex>& lock)
+{
+    while (m_waiting.empty() && !m_isStopping) {
+        rest(worker);
+        const auto isWoken = [&] { return worker.isCalled || m_isStopping; };
+        if (worker.memory.isHeld() && !worker.wakeUp.wait_for(lock, m_idleRelease, isWoken)) {
+            // Long without work: the memory goes back, and is taken again by the next hash.
+            std::erase(m_idle, &worker);
             lock.unlock();
-            memory.release();
+            worker.memory.release();
             lock.lock();
             continue;
         }
-        if (m_waiting.empty()) {
-            return;
-        }
+        worker.wakeUp.wait(lock, isWoken);
+        // Called, but another may have taken the job first: then it rests again.
+    }
+    std::erase(m_idle, &worker);
+    return !m_waiting.empty();
+}
+
+void PasswordWorkers::work(Worker& worker)
+{
+    std::unique_lock lock(m_mutex);
+    while (waitForWork(worker, lock)) {
         Job job = std::move(m_waiting.front());
         m_waiting.pop_front();
         lock.unlock();
         if (job.isAwaited()) {
-            job.run(memory);
+            job.run(worker.memory);
         } else {
             job.drop();
         }

@@ -1,6 +1,7 @@
 // The threads that hash and check the passwords of logins that come over HTTP. Each keeps the memory of one hash for
-// the next and gives it back after a while without work. Logins wait for them in a queue of bounded length, and one
-// whose client has gone by its turn is dropped without being worked out.
+// the next and gives it back after a while without work; the worker that was busy last is woken first, so that as few
+// as are needed hold memory. Logins wait for them in a queue of bounded length, and one whose client has gone by its
+// turn is dropped without being worked out.
 #pragma once
 
 #include "server/HashMemory.h"
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -45,17 +47,30 @@ public:
     void join();
 
 private:
-    void work();
+    struct Worker {
+        std::condition_variable wakeUp;
+        /// Set by whoever wakes it for a job.
+        bool isCalled = false;
+        HashMemory memory;
+        std::thread thread;
+    };
+
+    void work(Worker& worker);
+    /// Waits for a job or the stop. False once stopped with nothing left to do. Under the lock.
+    bool waitForWork(Worker& worker, std::unique_lock<std::mutex>& lock);
+    /// Puts the worker among the idle ones: last if it holds memory, so that it is called first. Under the lock.
+    void rest(Worker& worker);
     /// Takes out the jobs that nobody awaits any more. Under the lock.
     void takeOutUnawaited(std::vector<Job>& unawaited);
 
     std::size_t m_capacity;
     std::chrono::milliseconds m_idleRelease;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
     std::deque<Job> m_waiting;
     bool m_isStopping = false;
-    std::vector<std::thread> m_threads;
+    std::vector<std::unique_ptr<Worker>> m_workers;
+    /// Those without memory first, then those with it, the one that was busy last at the end.
+    std::deque<Worker*> m_idle;
 };
 
 } // namespace server

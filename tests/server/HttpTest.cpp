@@ -297,7 +297,7 @@ TEST_F(ServerOverHttp, ADeadlineThatTheClockCannotCountIsRefused)
         ChildProgram server({VALE_BUILD_DIR "/bin/vale-server", "--port", "0", "--data-dir", m_dataDir.string(),
                              "--deadline", deadline},
                             (m_dataDir / "output.txt").string());
-        EXPECT_NE(server.exitCode(), 0) << deadline;
+        EXPECT_GT(server.exitCode(), 0) << deadline;
         EXPECT_THAT(server.output(), testing::HasSubstr("--deadline")) << deadline;
     }
 }

@@ -154,29 +154,38 @@ TEST(PasswordWorkers, AJobThatNobodyAwaitsAnyMoreIsDroppedAndMakesRoom)
     EXPECT_EQ(jobs.outcomes(), (std::vector<std::string>{"dropped left", "ran blocking", "ran staying", "ran late"}));
 }
 
-TEST(PasswordWorkers, AWorkerKeepsItsMemoryFromOneHashToTheNextAndGivesItBackWhenIdle)
+TEST(PasswordWorkers, TheWorkerThatHoldsMemoryIsCalledFirstAndGivesItBackWhenIdle)
 {
     const struct {
+        std::size_t workers;
         std::chrono::milliseconds idleRelease;
         bool isKept;
-    } cases[] = {{10s, true}, {20ms, false}};
-    for (const auto& [idleRelease, isKept] : cases) {
-        PasswordWorkers workers(1, 1, idleRelease);
-        std::promise<void> taken;
-        std::promise<bool> wasKept;
+    } cases[] = {{1, 10s, true}, {4, 10s, true}, {1, 20ms, false}};
+    for (const auto& [workerCount, idleRelease, isKept] : cases) {
+        PasswordWorkers workers(workerCount, 1, idleRelease);
+        std::promise<const HashMemory*> first;
+        std::promise<std::pair<const HashMemory*, bool>> second;
         ASSERT_TRUE(workers.offer({.isAwaited = [] { return true; },
                                    .run =
                                        [&](HashMemory& memory) {
                                            memory.take(1 << 20);
-                                           taken.set_value();
+                                           first.set_value(&memory);
                                        },
                                    .drop = [] {}}));
-        taken.get_future().wait();
+        const HashMemory* used = first.get_future().get();
+        // Time for the worker to rest, or to give its memory back.
         std::this_thread::sleep_for(1s);
         ASSERT_TRUE(workers.offer({.isAwaited = [] { return true; },
-                                   .run = [&](HashMemory& memory) { wasKept.set_value(memory.isHeld()); },
+                                   .run =
+                                       [&](HashMemory& memory) {
+                                           second.set_value({&memory, memory.isHeld()});
+                                       },
                                    .drop = [] {}}));
-        EXPECT_EQ(wasKept.get_future().get(), isKept) << idleRelease.count();
+        const auto [reused, isHeld] = second.get_future().get();
+        EXPECT_EQ(isHeld, isKept) << workerCount << " workers, " << idleRelease.count() << " ms";
+        if (isKept) {
+            EXPECT_EQ(reused, used) << workerCount << " workers";
+        }
     }
 }
 
