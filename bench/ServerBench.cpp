@@ -66,12 +66,14 @@ try {
             }
             ServerProcess server(programs[column]);
             measure(server.port());
-            printFigure("server", server.stop());
+            printFigure("server", server.stop().text());
         }
     }
     printColumns();
     return 0;
 } catch (const std::exception& error) {
+    // What was measured before stays worth reading.
+    printColumns();
     std::cerr << "vale-server-bench: " << error.what() << '\n';
     return 1;
 }
