@@ -9,7 +9,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -38,9 +40,12 @@ std::string besideThisProgram(const std::string& name)
 
 int main(int argc, char** argv)
 try {
-    const std::vector<std::pair<std::string, void (*)(int)>> cases{
+    constexpr int SmallBurst = 256;
+    constexpr int LargeBurst = 1000;
+    const std::vector<std::pair<std::string, std::function<void(ServerProcess&)>>> cases{
         {"slow-clients", measureSlowClients},
-        {"login-burst", measureLoginBurst},
+        {"login-burst-256", [](ServerProcess& server) { measureLoginBurst(server, SmallBurst); }},
+        {"login-burst-1000", [](ServerProcess& server) { measureLoginBurst(server, LargeBurst); }},
     };
     std::vector<std::string> names;
     names.reserve(cases.size());
@@ -48,12 +53,13 @@ try {
         names.push_back(name);
     }
     std::vector<std::string> programs{besideThisProgram("vale-server")};
-    std::string only;
+    std::vector<std::string> only;
 
     CLI::App app("Measures how vale-server bears slow clients and login bursts, on 127.0.0.1.");
     app.add_option("--server", programs, "The server programs to measure, one after the other")->capture_default_str();
-    app.add_option("--case", only, "Runs this case only")->check(CLI::IsMember(names));
+    app.add_option("--case", only, "Runs only this case; may be given more than once")->check(CLI::IsMember(names));
     CLI11_PARSE(app, argc, argv);
+    const auto isChosen = [&only](const std::string& name) { return only.empty() || std::ranges::count(only, name); };
 
     std::cout << "open files allowed: " << raiseOpenFileLimit() << '\n';
     std::cout << "cap of each case: " << CaseCap.count() << " s\n";
@@ -61,11 +67,11 @@ try {
         std::cout << "server " << column + 1 << ": " << programs[column] << '\n' << std::flush;
         startColumn("server " + std::to_string(column + 1));
         for (const auto& [name, measure] : cases) {
-            if (!only.empty() && only != name) {
+            if (!isChosen(name)) {
                 continue;
             }
             ServerProcess server(programs[column]);
-            measure(server.port());
+            measure(server);
             printFigure("server", server.stop().text());
         }
     }

@@ -4,9 +4,11 @@
 
 #include <chrono>
 
+class ServerProcess;
+
 inline constexpr auto CaseCap = std::chrono::seconds(90);
 
 /// An honest player's requests while 1,000 connections send a header a line every half second and 1,000 say nothing.
-void measureSlowClients(int port);
-/// 256 password logins for new accounts at once, and a playing client's answers meanwhile.
-void measureLoginBurst(int port);
+void measureSlowClients(ServerProcess& server);
+/// Password logins for new accounts at once, and a playing client's answers meanwhile.
+void measureLoginBurst(ServerProcess& server, int logins);
