@@ -1,6 +1,7 @@
 // A burst of password logins against a player who is already in. The logins are driven by one poll loop on this
-// thread; the player sends its requests on a thread of its own.
+// thread; the player sends its requests on a thread of its own. The login rate is set beside libsodium's own.
 #include "Figures.h"
+#include "HashRate.h"
 #include "LoginCrowd.h"
 #include "ServerCases.h"
 #include "ServerProcess.h"
@@ -119,6 +120,11 @@ void reportLogins(const LoginCrowd& logins)
     printFigure("logins not answered within the cap", std::to_string(tally.late));
     printFigure("time to the last acceptance", seconds(taken) + " from the first connect");
     printFigure("logins per second", decimal(perSecond, 1));
+    const HashRate& yardstick = libsodiumRate();
+    printFigure("libsodium's crypto_pwhash_str, this run", yardstick.text());
+    printFigure("login rate against libsodium's",
+                yardstick.perSecond > 0 ? decimal(perSecond / yardstick.perSecond, 2) + " times libsodium's"
+                                        : "unknown");
 }
 
 /// The player's answers to the requests that were in flight at any time during the burst.

@@ -2,6 +2,7 @@
 // Each case starts a server of its own with an empty data folder. --server, given more than once, measures each build
 // in turn and prints their figures side by side.
 #include "Figures.h"
+#include "HashRate.h"
 #include "ServerCases.h"
 #include "ServerProcess.h"
 
@@ -63,6 +64,10 @@ try {
 
     std::cout << "open files allowed: " << raiseOpenFileLimit() << '\n';
     std::cout << "cap of each case: " << CaseCap.count() << " s\n";
+    if (isChosen("login-burst-256") || isChosen("login-burst-1000")) {
+        // Once for all servers, before any of them runs.
+        std::cout << "libsodium's crypto_pwhash_str: " << libsodiumRate().text() << '\n';
+    }
     for (std::size_t column = 0; column < programs.size(); ++column) {
         std::cout << "server " << column + 1 << ": " << programs[column] << '\n' << std::flush;
         startColumn("server " + std::to_string(column + 1));
