@@ -1,6 +1,6 @@
-// vale-server-bench: how a real vale-server bears slow clients and login bursts, measured from outside over loopback.
-// Each case starts a server of its own with an empty data folder. --server, given more than once, measures each build
-// in turn and prints their figures side by side.
+// vale-server-bench: how a real vale-server bears slow clients, login bursts and abandoned logins, measured from
+// outside over loopback. Each case starts a server of its own with an empty data folder. --server, given more than
+// once, measures each build in turn and prints their figures side by side.
 #include "Figures.h"
 #include "HashRate.h"
 #include "ServerCases.h"
@@ -47,6 +47,7 @@ try {
         {"slow-clients", measureSlowClients},
         {"login-burst-256", [](ServerProcess& server) { measureLoginBurst(server, SmallBurst); }},
         {"login-burst-1000", [](ServerProcess& server) { measureLoginBurst(server, LargeBurst); }},
+        {"abandoned-logins", measureAbandonedLogins},
     };
     std::vector<std::string> names;
     names.reserve(cases.size());

@@ -12,3 +12,5 @@ inline constexpr auto CaseCap = std::chrono::seconds(90);
 void measureSlowClients(ServerProcess& server);
 /// Password logins for new accounts at once, and a playing client's answers meanwhile.
 void measureLoginBurst(ServerProcess& server, int logins);
+/// 1,000 password logins whose clients go after a second, and an honest login right after them.
+void measureAbandonedLogins(ServerProcess& server);
