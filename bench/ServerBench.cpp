@@ -48,6 +48,7 @@ try {
         {"login-burst-256", [](ServerProcess& server) { measureLoginBurst(server, SmallBurst); }},
         {"login-burst-1000", [](ServerProcess& server) { measureLoginBurst(server, LargeBurst); }},
         {"abandoned-logins", measureAbandonedLogins},
+        {"stop-during-burst", measureStopDuringBurst},
     };
     std::vector<std::string> names;
     names.reserve(cases.size());

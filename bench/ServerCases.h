@@ -14,3 +14,5 @@ void measureSlowClients(ServerProcess& server);
 void measureLoginBurst(ServerProcess& server, int logins);
 /// 1,000 password logins whose clients go after a second, and an honest login right after them.
 void measureAbandonedLogins(ServerProcess& server);
+/// A SIGTERM two seconds into 1,000 password logins, and what the server answered and stored of them.
+void measureStopDuringBurst(ServerProcess& server);
