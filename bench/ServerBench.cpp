@@ -1,6 +1,6 @@
-// vale-server-bench: how a real vale-server bears slow clients, login bursts and abandoned logins, measured from
-// outside over loopback. Each case starts a server of its own with an empty data folder. --server, given more than
-// once, measures each build in turn and prints their figures side by side.
+// vale-server-bench: how a real vale-server bears slow clients, login bursts, logins that are abandoned or cut short by
+// a stop, and a tight address space, measured from outside over loopback. Each case starts a server of its own with an
+// empty data folder. --server, given more than once, measures each build in turn and prints their figures side by side.
 #include "Figures.h"
 #include "HashRate.h"
 #include "ServerCases.h"
@@ -49,6 +49,7 @@ try {
         {"login-burst-1000", [](ServerProcess& server) { measureLoginBurst(server, LargeBurst); }},
         {"abandoned-logins", measureAbandonedLogins},
         {"stop-during-burst", measureStopDuringBurst},
+        {"tight-memory", measureTightMemory},
     };
     std::vector<std::string> names;
     names.reserve(cases.size());
@@ -58,7 +59,8 @@ try {
     std::vector<std::string> programs{besideThisProgram("vale-server")};
     std::vector<std::string> only;
 
-    CLI::App app("Measures how vale-server bears slow clients and login bursts, on 127.0.0.1.");
+    CLI::App app("Measures how vale-server bears slow clients, login bursts, abandoned logins, stops and tight memory, "
+                 "on 127.0.0.1.");
     app.add_option("--server", programs, "The server programs to measure, one after the other")->capture_default_str();
     app.add_option("--case", only, "Runs only this case; may be given more than once")->check(CLI::IsMember(names));
     CLI11_PARSE(app, argc, argv);

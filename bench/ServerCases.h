@@ -16,3 +16,5 @@ void measureLoginBurst(ServerProcess& server, int logins);
 void measureAbandonedLogins(ServerProcess& server);
 /// A SIGTERM two seconds into 1,000 password logins, and what the server answered and stored of them.
 void measureStopDuringBurst(ServerProcess& server);
+/// 16 password logins at once in an address space with room for about two password hashes.
+void measureTightMemory(ServerProcess& server);
