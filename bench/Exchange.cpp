@@ -122,6 +122,13 @@ void Exchange::giveUp()
     }
 }
 
+void Exchange::abandon()
+{
+    if (!isDone()) {
+        finish(Answer::Outcome::Abandoned);
+    }
+}
+
 void Exchange::finish(Answer::Outcome outcome)
 {
     m_answer.outcome = outcome;

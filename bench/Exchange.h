@@ -22,6 +22,8 @@ struct Answer {
         Unreachable,
         /// The deadline passed first.
         Late,
+        /// This side closed the connection before the answer came.
+        Abandoned,
     };
 
     Outcome outcome = Outcome::Pending;
@@ -48,6 +50,8 @@ public:
     short events() const;
     void onReady(short revents);
     void giveUp();
+    /// Closes the connection as a client that has gone would.
+    void abandon();
 
     bool isDone() const { return m_answer.outcome != Answer::Outcome::Pending; }
     const Answer& answer() const { return m_answer; }

@@ -1,16 +1,16 @@
 // A burst of password logins against a player who is already in. The logins are driven by one poll loop on this
-// thread; the player sends its requests on a thread of its own.
+// thread; the player sends its requests on a thread of its own. The login rate is set beside libsodium's own.
 #include "Figures.h"
+#include "HashRate.h"
+#include "LoginCrowd.h"
 #include "ServerCases.h"
+#include "ServerProcess.h"
 #include "WireSession.h"
-
-#include <poll.h>
 
 #include <array>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -21,7 +21,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int Logins = 256;
 constexpr auto PlayPace = 20ms;
 /// The answers that the player gets before the burst, so that its session is in full swing.
 constexpr int WarmUpAnswers = 10;
@@ -99,81 +98,33 @@ private:
     std::jthread m_thread;
 };
 
-/// Sends all the logins at once and waits for their answers, or for the cap.
-std::vector<std::unique_ptr<Exchange>> burst(int port, Clock::time_point capAt)
+std::string decimal(double value, int places)
 {
-    std::vector<std::unique_ptr<Exchange>> logins;
-    for (int i = 0; i < Logins; ++i) {
-        const std::string number = std::to_string(i + 1);
-        logins.push_back(
-            std::make_unique<Exchange>(port, WireSession::passwordLogin("burst" + number, "pass" + number)));
-    }
-    for (auto& login : logins) {
-        login->start();
-    }
-    std::vector<pollfd> waiting;
-    std::vector<Exchange*> owners;
-    for (;;) {
-        waiting.clear();
-        owners.clear();
-        for (auto& login : logins) {
-            if (!login->isDone()) {
-                waiting.push_back({.fd = login->socket(), .events = login->events(), .revents = 0});
-                owners.push_back(login.get());
-            }
-        }
-        if (waiting.empty()) {
-            break;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(capAt - Clock::now()).count();
-        if (left <= 0) {
-            for (Exchange* login : owners) {
-                login->giveUp();
-            }
-            break;
-        }
-        poll(waiting.data(), waiting.size(), static_cast<int>(left) + 1);
-        for (std::size_t i = 0; i < waiting.size(); ++i) {
-            owners[i]->onReady(waiting[i].revents);
-        }
-    }
-    return logins;
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.*f", places, value);
+    return text.data();
 }
 
-void reportLogins(const std::vector<std::unique_ptr<Exchange>>& logins, Clock::time_point start)
+void reportLogins(const LoginCrowd& logins)
 {
-    int accepted = 0;
-    int refused = 0;
-    int reset = 0;
-    int failed = 0;
-    int late = 0;
-    Clock::time_point lastAccepted = start;
-    for (const auto& login : logins) {
-        const Answer& answer = login->answer();
-        switch (answer.outcome) {
-        case Answer::Outcome::Answered:
-            if (WireSession::loginState(answer) == 0) {
-                ++accepted;
-                lastAccepted = std::max(lastAccepted, answer.endedAt);
-            } else {
-                ++refused;
-            }
-            break;
-        case Answer::Outcome::Reset: ++reset; break;
-        case Answer::Outcome::Late: ++late; break;
-        default: ++failed; break;
-        }
-    }
-    const double taken = secondsBetween(start, lastAccepted);
-    printFigure("logins accepted", countOf(accepted, Logins));
-    printFigure("logins refused", std::to_string(refused) + " (a state or HTTP status other than acceptance)");
-    printFigure("logins reset", std::to_string(reset));
-    printFigure("logins cut or unreachable", std::to_string(failed));
-    printFigure("logins not answered within the cap", std::to_string(late));
+    const LoginCrowd::Tally tally = logins.tally();
+    const double taken = secondsBetween(logins.startedAt(), tally.lastAcceptedAt);
+    const double perSecond = taken > 0 ? tally.accepted / taken : 0.0;
+    printFigure("logins accepted", countOf(tally.accepted, logins.size()));
+    printFigure("logins answered 503",
+                std::to_string(tally.busy) + (tally.busy > 0 ? ", the slowest in " + seconds(tally.slowestBusy) : ""));
+    printFigure("logins refused otherwise",
+                std::to_string(tally.failed + tally.otherwise) + " (a state or another HTTP status)");
+    printFigure("logins cut or unreachable", std::to_string(tally.cut));
+    printFigure("logins reset", std::to_string(tally.reset));
+    printFigure("logins not answered within the cap", std::to_string(tally.late));
     printFigure("time to the last acceptance", seconds(taken) + " from the first connect");
-    std::array<char, 32> rate{};
-    std::snprintf(rate.data(), rate.size(), "%.1f", taken > 0 ? accepted / taken : 0.0);
-    printFigure("logins per second", rate.data());
+    printFigure("logins per second", decimal(perSecond, 1));
+    const HashRate& yardstick = libsodiumRate();
+    printFigure("libsodium's crypto_pwhash_str, this run", yardstick.text());
+    printFigure("login rate against libsodium's",
+                yardstick.perSecond > 0 ? decimal(perSecond / yardstick.perSecond, 2) + " times libsodium's"
+                                        : "unknown");
 }
 
 /// The player's answers to the requests that were in flight at any time during the burst.
@@ -194,11 +145,12 @@ void reportPlayer(const std::vector<Answer>& answers, Clock::time_point start, C
 
 } // namespace
 
-void measureLoginBurst(int port)
+void measureLoginBurst(ServerProcess& server, int count)
 {
-    printTitle("login burst: " + std::to_string(Logins) +
+    printTitle("login burst: " + std::to_string(count) +
                " password logins for new accounts at once, a player asks every " +
                std::to_string(std::chrono::milliseconds(PlayPace).count()) + " ms meanwhile");
+    const int port = server.port();
     const auto start = Clock::now();
     const auto capAt = start + CaseCap;
     const auto session = WireSession::open(post(port, WireSession::guestLogin(), capAt));
@@ -212,17 +164,20 @@ void measureLoginBurst(int port)
     }
 
     const auto overflowsBefore = listenOverflows();
-    const auto burstStart = Clock::now();
-    const auto logins = burst(port, capAt);
+    LoginCrowd logins(port, count, "burst");
+    logins.start();
+    if (!logins.driveUntil(capAt)) {
+        logins.giveUp();
+    }
     const auto burstEnd = Clock::now();
     const auto overflowsAfter = listenOverflows();
     player.stop();
 
-    reportLogins(logins, burstStart);
+    reportLogins(logins);
     printFigure("full listen queue, by the kernel's count",
                 overflowsBefore && overflowsAfter ? std::to_string(*overflowsAfter - *overflowsBefore) + " connections"
                                                   : "unknown");
-    reportPlayer(player.answers(), burstStart, burstEnd);
+    reportPlayer(player.answers(), logins.startedAt(), burstEnd);
     printFigure("case time",
                 seconds(secondsBetween(start, Clock::now())) + (burstEnd >= capAt ? ", ended by its cap" : ""));
 }

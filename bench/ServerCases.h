@@ -4,9 +4,17 @@
 
 #include <chrono>
 
+class ServerProcess;
+
 inline constexpr auto CaseCap = std::chrono::seconds(90);
 
 /// An honest player's requests while 1,000 connections send a header a line every half second and 1,000 say nothing.
-void measureSlowClients(int port);
-/// 256 password logins for new accounts at once, and a playing client's answers meanwhile.
-void measureLoginBurst(int port);
+void measureSlowClients(ServerProcess& server);
+/// Password logins for new accounts at once, and a playing client's answers meanwhile.
+void measureLoginBurst(ServerProcess& server, int logins);
+/// 1,000 password logins whose clients go after a second, and an honest login right after them.
+void measureAbandonedLogins(ServerProcess& server);
+/// A SIGTERM two seconds into 1,000 password logins, and what the server answered and stored of them.
+void measureStopDuringBurst(ServerProcess& server);
+/// 16 password logins at once in an address space with room for about two password hashes.
+void measureTightMemory(ServerProcess& server);

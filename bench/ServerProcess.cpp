@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,10 +23,13 @@ namespace {
 
 /// Loading the tables takes a moment; a crowded machine may need many.
 constexpr auto StartPatience = 60s;
-constexpr auto StopPatience = 10s;
 constexpr auto PollInterval = 20ms;
+/// Finer, as how long a stop takes is a figure.
+constexpr auto EndPollInterval = 5ms;
 constexpr int CannotRun = 127;
 constexpr const char* ListeningAt = "Listening on http://127.0.0.1:";
+constexpr const char* AddressSpaceField = "VmSize:";
+constexpr rlim_t BytesPerKibibyte = 1024;
 
 std::string readWhole(const std::string& path)
 {
@@ -43,10 +48,9 @@ std::string format(const char* pattern, double value)
 
 } // namespace
 
-ServerProcess::ServerProcess(const std::string& program)
+ServerProcess::ServerProcess(const std::string& program) : m_dataFolder(m_folder.path() + "/data")
 {
-    const std::string dataDir = m_folder.path() + "/data";
-    std::filesystem::create_directory(dataDir);
+    std::filesystem::create_directory(m_dataFolder);
     const std::string outputFile = m_folder.path() + "/output.txt";
     // Both streams go to a file, which the server can never fill as it could a pipe that nobody reads.
     const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -55,7 +59,7 @@ ServerProcess::ServerProcess(const std::string& program)
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataDir.c_str(), nullptr);
+        execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", m_dataFolder.c_str(), nullptr);
         std::perror(program.c_str());
         _exit(CannotRun);
     }
@@ -74,12 +78,8 @@ ServerProcess::ServerProcess(const std::string& program)
             m_port = std::atoi(said.c_str() + at + std::string_view(ListeningAt).size());
             break;
         }
-        int status = 0;
-        const bool hasEnded = waitpid(m_process, &status, WNOHANG) == m_process;
+        const bool hasEnded = !isRunning();
         if (hasEnded || std::chrono::steady_clock::now() > deadline) {
-            if (hasEnded) {
-                m_process = -1;
-            }
             stop();
             std::string failure = program + (hasEnded ? " ended" : " did not say where it listens");
             failure += " on start, saying: ";
@@ -99,27 +99,71 @@ ServerProcess::~ServerProcess()
     stop();
 }
 
-std::string ServerProcess::stop()
+bool ServerProcess::isRunning()
 {
-    if (m_process < 0) {
-        return "already stopped";
+    int status = 0;
+    if (!m_ending && waitpid(m_process, &status, WNOHANG) == m_process) {
+        m_ending = Ending{.way = Ending::Way::OfItself, .status = status};
+    }
+    return !m_ending;
+}
+
+const ServerProcess::Ending& ServerProcess::stop(std::chrono::seconds patience)
+{
+    if (!isRunning()) {
+        return *m_ending;
     }
     const auto start = std::chrono::steady_clock::now();
     kill(m_process, SIGTERM);
-    int status = 0;
-    while (waitpid(m_process, &status, WNOHANG) != m_process) {
-        if (std::chrono::steady_clock::now() - start > StopPatience) {
+    Ending ending{.way = Ending::Way::OnStop};
+    while (waitpid(m_process, &ending.status, WNOHANG) != m_process) {
+        if (std::chrono::steady_clock::now() - start > patience) {
             kill(m_process, SIGKILL);
-            waitpid(m_process, &status, 0);
-            m_process = -1;
-            return format("killed after %.0f s, as it had not ended on SIGTERM",
-                          static_cast<double>(StopPatience.count()));
+            waitpid(m_process, &ending.status, 0);
+            ending.way = Ending::Way::Killed;
+            break;
         }
-        std::this_thread::sleep_for(PollInterval);
+        std::this_thread::sleep_for(EndPollInterval);
     }
-    m_process = -1;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::string how = WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
-                                              : "signal " + std::to_string(WTERMSIG(status));
-    return format("ended on SIGTERM in %.1f s", seconds) + ", " + how;
+    ending.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    m_ending = ending;
+    return *m_ending;
+}
+
+std::optional<rlim_t> ServerProcess::addressSpace() const
+{
+    if (m_ending) {
+        return std::nullopt;
+    }
+    std::ifstream status("/proc/" + std::to_string(m_process) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        // "VmSize:	  123456 kB"
+        if (line.starts_with(AddressSpaceField)) {
+            return std::strtoull(line.c_str() + std::string_view(AddressSpaceField).size(), nullptr, 10) *
+                   BytesPerKibibyte;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ServerProcess::limitAddressSpace(rlim_t bytes) const
+{
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = bytes};
+    return !m_ending && prlimit(m_process, RLIMIT_AS, &limit, nullptr) == 0;
+}
+
+std::string ServerProcess::Ending::text() const
+{
+    if (way == Way::Killed) {
+        return format("not ended by SIGTERM, killed after %.0f s", seconds);
+    }
+    std::string how = WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                                        : "signal " + std::to_string(WTERMSIG(status));
+    // Real-time signals have no abbreviation.
+    if (const char* name = WIFSIGNALED(status) ? sigabbrev_np(WTERMSIG(status)) : nullptr) {
+        how += std::string(" (SIG") + name + ")";
+    }
+    return way == Way::OnStop ? format("ended on SIGTERM in %.2f s", seconds) + ", " + how
+                              : "had ended of itself, " + how;
 }

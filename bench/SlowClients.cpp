@@ -2,6 +2,7 @@
 // honest player waits for its answers on a thread of its own.
 #include "Figures.h"
 #include "ServerCases.h"
+#include "ServerProcess.h"
 #include "WireSession.h"
 
 #include <poll.h>
@@ -226,8 +227,9 @@ void reportHonest(const std::vector<Answer>& answers)
 
 } // namespace
 
-void measureSlowClients(int port)
+void measureSlowClients(ServerProcess& server)
 {
+    const int port = server.port();
     printTitle("slow clients: " + std::to_string(SlowCount) + " send a header line every " +
                std::to_string(std::chrono::milliseconds(LinePace).count()) + " ms, " + std::to_string(SilentCount) +
                " send nothing, an honest player asks " + std::to_string(HonestRequests) + " times");
