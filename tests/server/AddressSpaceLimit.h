@@ -9,6 +9,9 @@
 #include <fstream>
 #include <string>
 
+/// Less room than a password hash at the interactive cost needs.
+inline constexpr std::size_t LessThanAHash = 16 << 20;
+
 /// Lowers the limit of this process's address space to what it uses now and `room` more, for as long as it lives.
 class AddressSpaceLimit {
 public:

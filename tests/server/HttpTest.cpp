@@ -80,16 +80,6 @@ protected:
 
     static std::string identityOf(int login) { return "player" + std::to_string(login); }
 
-    static std::string passwordLogin(const std::string& identity)
-    {
-        Loginclientloginvalidaterequest request;
-        request.set_channelid(1);
-        request.set_userid(identity);
-        request.set_pwd("password");
-        return WireClient([](const std::string&) { return Server::Reply{}; })
-            .frame(MessageId::ValidateRequest, request);
-    }
-
     WireClient connect()
     {
         WireClient client([this](const std::string& body) { return post(body); });
@@ -375,7 +365,7 @@ TEST_F(ServerOverHttp, AStopAnswersEveryRequestThatItHasReadAndWaitsOnlyForTheHa
     std::vector<std::unique_ptr<RawConnection>> logins;
     for (int login = 0; login < Logins; ++login) {
         logins.push_back(std::make_unique<RawConnection>(m_port));
-        logins.back()->send(postRequest(passwordLogin(identityOf(login))));
+        logins.back()->send(postRequest(storeLogin(identityOf(login))));
     }
     RawConnection silent(m_port);
     // The server reads its connections in the order that they came, so once a request that came after all of the

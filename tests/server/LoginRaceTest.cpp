@@ -20,15 +20,6 @@ protected:
         return framed(MessageId::RegisterRequest, request);
     }
 
-    static std::string storeLogin(const std::string& identity, const std::string& password)
-    {
-        Loginclientloginvalidaterequest request;
-        request.set_channelid(1);
-        request.set_userid(identity);
-        request.set_pwd(password);
-        return framed(MessageId::ValidateRequest, request);
-    }
-
     /// The password work that the request asks for next; fails if it was answered instead.
     PasswordTask needOf(const std::string& body, const PasswordResults& done)
     {

@@ -1,7 +1,6 @@
 // Password logins over HTTP against the game's own server in this process, with as few password workers as shows
 // what happens when logins wait for them.
 #include "proto/client_clientlogin_validate_response.pb.h"
-#include "proto/login_clientlogin_validate_request.pb.h"
 #include "server/AddressSpaceLimit.h"
 #include "server/LocalServer.h"
 #include "server/RawConnection.h"
@@ -14,7 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::size_t LessThanAHash = 16 << 20;
 constexpr auto Patience = 60s;
 
 class PasswordLogins : public ServerTest {
@@ -27,23 +25,13 @@ protected:
         m_port = std::stoi(m_http->url().substr(m_http->url().rfind(':') + 1));
     }
 
-    static std::string login(const std::string& identity)
-    {
-        Loginclientloginvalidaterequest request;
-        request.set_channelid(1);
-        request.set_userid(identity);
-        request.set_pwd(TestServer::Password);
-        return WireClient([](const std::string&) { return Server::Reply{}; })
-            .frame(MessageId::ValidateRequest, request);
-    }
-
     /// Sends each login on a connection of its own, all at once.
     std::vector<std::unique_ptr<RawConnection>> sendLogins(const std::vector<std::string>& identities) const
     {
         std::vector<std::unique_ptr<RawConnection>> connections;
         for (const std::string& identity : identities) {
             connections.push_back(std::make_unique<RawConnection>(m_port));
-            connections.back()->send(postRequest(login(identity)));
+            connections.back()->send(postRequest(storeLogin(identity)));
         }
         return connections;
     }
@@ -53,7 +41,7 @@ protected:
     {
         httplib::Client client("127.0.0.1", m_port);
         client.set_read_timeout(Patience);
-        const auto result = client.Post("/", login(identity), "application/octet-stream");
+        const auto result = client.Post("/", storeLogin(identity), "application/octet-stream");
         if (!result) {
             return {0, false};
         }

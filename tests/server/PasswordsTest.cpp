@@ -17,8 +17,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::size_t LessThanAHash = 16 << 20;
-
 class PasswordHashes : public testing::Test {
 protected:
     PasswordHashes() { startSecrets(); }

@@ -72,6 +72,16 @@ WireClient ServerTest::join(const Account& account)
     return client;
 }
 
+std::string storeLogin(const std::string& identity, const std::string& password)
+{
+    Loginclientloginvalidaterequest request;
+    request.set_channelid(1);
+    request.set_userid(identity);
+    request.set_pwd(password);
+    return WireClient([](const std::string&) { return server::Server::Reply{}; })
+        .frame(MessageId::ValidateRequest, request);
+}
+
 std::string spendOn(WireClient& client, int level, bool isSweep)
 {
     Logicheartuserequest request;

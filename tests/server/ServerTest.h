@@ -87,3 +87,5 @@ private:
 /// The bodies of a level's spend and of its report; a defeat has `lives` 0.
 std::string spendOn(WireClient& client, int level, bool isSweep = false);
 std::string reportOf(WireClient& client, int level, int lives, bool isSweep = false);
+/// The body of a password login with an app store identity, which makes the account if it is new.
+std::string storeLogin(const std::string& identity, const std::string& password = TestServer::Password);
