@@ -13,6 +13,8 @@
 inline constexpr std::size_t LessThanAHash = 16 << 20;
 
 /// Lowers the limit of this process's address space to what it uses now and `room` more, for as long as it lives.
+/// Every thread that runs meanwhile should have allocated before: a thread's first allocation reserves room for a heap
+/// of its own, and one that falls between the reading of the size and the setting of the limit leaves no room at all.
 class AddressSpaceLimit {
 public:
     explicit AddressSpaceLimit(std::size_t room)

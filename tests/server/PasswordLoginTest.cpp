@@ -111,9 +111,15 @@ TEST_F(PasswordLogins, ALoginWhoseClientHasGoneBeforeItsTurnIsNotWorkedOut)
 TEST_F(PasswordLogins, AHashOrCheckWithoutMemoryAnswersFailedAndTheNextLoginSucceeds)
 {
     m_server.createPlayer("known", {}, HashCost::Interactive);
+    // Its check takes a few kibibytes, where the others take 64 MiB.
+    m_server.createPlayer("cheap", {});
     for (const std::string identity : {"known", "new"}) {
-        // A worker of its own, which has not yet taken the memory for a hash.
+        // A worker of its own, which holds no more memory than a minimal hash takes.
         startServer({.workers = 1});
+        // Every thread of the server allocates once before the limit: a thread's first allocation reserves 64 MiB for
+        // its heap, and one that fell between the limit's reading of the process's size and its setting would leave
+        // no room at all.
+        ASSERT_EQ(logIn("cheap"), std::pair(int{Status::Ok}, true));
         {
             const AddressSpaceLimit limit(LessThanAHash);
             // Not a wrong password for the known one: its check could not run.
